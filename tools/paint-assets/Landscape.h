@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QImage>
+
+namespace paint {
+
+QImage PaintLandscape(); // 551 by 472
+
+} // namespace paint

@@ -1,0 +1,63 @@
+#include "FormWindow.h"
+
+#include "Guard.h"
+#include "TForm.h"
+#include "TRadioButton.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+FormWindow::FormWindow(TForm& form) : form_(form) { setFocusPolicy(Qt::NoFocus); }
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Guarded([this] { form_.Relayout(); });
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // Nothing is asked and nothing saved: closing the main window ends the program.
+    event->accept();
+    if (form_.IsMainForm)
+        QCoreApplication::quit();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    if (mods & Qt::AltModifier)
+        return false;
+    bool handled = true;
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (mods & Qt::ControlModifier)
+            return true;
+        Guarded([&] { form_.SelectNext(key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier), true); });
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        Guarded([&] { form_.SelectNext(true, false); });
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        Guarded([&] { form_.SelectNext(false, false); });
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Only a plain Enter on a focused push button clicks it.
+        handled = (mods & (Qt::ShiftModifier | Qt::ControlModifier))
+            || dynamic_cast<TRadioButton*>(TControl::FromWidget(static_cast<QWidget*>(watched))) != nullptr;
+        break;
+    case Qt::Key_Escape:
+        break;
+    default:
+        handled = false;
+    }
+    return handled;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class TForm;
+
+// The Qt side of a form: the top-level window. It relays resizing and
+// closing to the form and takes the window's keys from its windowed
+// controls before Qt's own focus handling sees them.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm& form);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TForm& form_;
+};

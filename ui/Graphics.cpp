@@ -1,0 +1,41 @@
+#include "Graphics.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+QColor ToQColor(TColor color)
+{
+    const QPalette palette = QApplication::palette();
+    switch (color) {
+    case TColor::clBtnFace:
+        return palette.color(QPalette::Active, QPalette::Button);
+    case TColor::clWindowText:
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    case TColor::clActiveBorder:
+        return palette.color(QPalette::Active, QPalette::Window);
+    case TColor::clBackground:
+        return palette.color(QPalette::Active, QPalette::Highlight);
+    case TColor::clGray:
+        return QColor(128, 128, 128);
+    case TColor::clBlack:
+        return QColor(0, 0, 0);
+    }
+    return {};
+}
+
+QFont TFont::ToQFont() const
+{
+    QFont font(QString::fromStdString(Name));
+    font.setPixelSize(Height < 0 ? -Height : Height);
+    font.setBold(Bold);
+    return font;
+}
+
+void RegisterFontSubstitutes()
+{
+    QFont::insertSubstitution("Elephant", "DejaVu Serif");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+}

@@ -1,0 +1,130 @@
+#include "TApplication.h"
+
+#include "Graphics.h"
+#include "Guard.h"
+#include "TForm.h"
+#include "TGraphicControl.h"
+#include "TJPEGImage.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cctype>
+#include <cstdio>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+void ShowMessageBox(const std::string& caption, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
+        QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+std::string MessageOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return "Out of memory";
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown failure";
+    }
+}
+
+}  // namespace
+
+void ReportFailure(std::exception_ptr failure) noexcept
+{
+    if (Application != nullptr)
+        Application->HandleException(failure);
+    else
+        std::fprintf(stderr, "%s\n", MessageOf(failure).c_str());
+}
+
+void QueueFailure(std::exception_ptr failure) noexcept
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [failure] { ReportFailure(failure); }, Qt::QueuedConnection);
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(std::make_unique<QApplication>(argc, argv)), presenter_(ShowMessageBox)
+{
+    Application = this;
+    title_ = TitleFromPath(QCoreApplication::applicationFilePath().toStdString());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        screenBits_ = screen->depth();
+    TJPEGImage::SetScreenBitsPerPixel(screenBits_);
+    RegisterFontSubstitutes();
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    if (Application == this)
+        Application = nullptr;
+}
+
+std::string TApplication::TitleFromPath(const std::string& path)
+{
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    name = name.substr(0, name.find('.'));
+    for (size_t i = 1; i < name.size(); ++i)
+        name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    return name;
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form)
+{
+    TForm* raw = form.get();
+    forms_.push_back(std::move(form));
+    if (mainForm_ == nullptr) {
+        mainForm_ = raw;
+        raw->IsMainForm = true;
+    }
+    raw->DoCreate();
+}
+
+void TApplication::FailedToCreate(const std::exception_ptr& failure)
+{
+    ShowException(failure);
+    failedToStart_ = true;
+}
+
+int TApplication::Run()
+{
+    if (failedToStart_ || mainForm_ == nullptr)
+        return 1;
+    mainForm_->Show();
+    return qt_->exec();
+}
+
+void TApplication::Terminate() { QCoreApplication::quit(); }
+
+std::string TApplication::ReportText(const std::string& message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + ".";
+    return message;
+}
+
+void TApplication::HandleException(const std::exception_ptr& failure) { ShowException(failure); }
+
+void TApplication::ShowException(const std::exception_ptr& failure)
+{
+    // A failure that repeats at every tick while the box is open would pile
+    // up one box per tick; the one on screen already tells the player.
+    if (inReport_)
+        return;
+    inReport_ = true;
+    TGraphicControl::CancelMode();
+    const std::string text = ReportText(MessageOf(failure));
+    Guarded([&] { presenter_(title_, text); });
+    inReport_ = false;
+}

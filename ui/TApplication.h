@@ -1,0 +1,79 @@
+#pragma once
+
+#include "TObject.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+class QApplication;
+class TForm;
+
+// The one application object: it owns the Qt application and the forms,
+// runs the message loop and is the one place where failures are caught and
+// shown to the player.
+class TApplication : public TObject {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // The title comes from the executable's file name: "zunk" gives "Zunk".
+    const std::string& Title() const { return title_; }
+    static std::string TitleFromPath(const std::string& path);
+
+    void Initialize() {}
+
+    // The variable names the new window before its construction begins.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        void* memory = ::operator new(sizeof(T));
+        reference = static_cast<T*>(memory);
+        try {
+            new (memory) T();
+        } catch (...) {
+            reference = nullptr;
+            ::operator delete(memory);
+            FailedToCreate(std::current_exception());
+            return;
+        }
+        AdoptForm(std::unique_ptr<TForm>(reference));
+    }
+
+    // Shows the main window and runs the loop until it closes; the exit code.
+    int Run();
+    void Terminate();
+    TForm* MainForm() const { return mainForm_; }
+
+    // The error report: text is the failure's message, with a period added
+    // when its last character comes after "." in the code table.
+    using ErrorPresenter = std::function<void(const std::string& caption, const std::string& text)>;
+    void SetErrorPresenter(ErrorPresenter presenter) { presenter_ = std::move(presenter); }
+    void ShowException(const std::exception_ptr& failure);
+    void HandleException(const std::exception_ptr& failure);
+    static std::string ReportText(const std::string& message);
+    bool InReport() const { return inReport_; }
+
+    // Screen depth in bits per pixel, read once at start.
+    int ScreenBitsPerPixel() const { return screenBits_; }
+
+private:
+    void AdoptForm(std::unique_ptr<TForm> form);
+    void FailedToCreate(const std::exception_ptr& failure);
+
+    std::unique_ptr<QApplication> qt_;
+    std::string title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    ErrorPresenter presenter_;
+    bool inReport_ = false;
+    bool failedToStart_ = false;
+    int screenBits_ = 24;
+};
+
+extern TApplication* Application;

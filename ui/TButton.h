@@ -1,0 +1,13 @@
+#pragma once
+
+#include "TWinControl.h"
+
+// A push button: its own click report (mouse, Space, or Enter while it has
+// the focus) runs OnClick.
+class TButton : public TWinControl {
+public:
+    explicit TButton(TForm* parent);
+
+protected:
+    void CaptionChanged() override;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Graphics.h"
+#include "TObject.h"
+
+#include <string>
+
+class QWidget;
+class TForm;
+
+// A visual control: it owns its state and pushes every change to the Qt
+// widget that stands for it on screen. All geometry goes through SetBounds.
+class TControl : public TObject {
+public:
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+    void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool enabled);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+
+    std::string Hint;
+    bool ShowHint = false;
+    bool ParentShowHint = true;
+    // Whether this control shows its hint: its own setting, or the window's.
+    bool EffectiveShowHint() const;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    virtual void Click();
+
+    TForm* Parent() const { return parent_; }
+    QWidget* Handle() const { return widget_; }
+    virtual bool IsWindowed() const = 0;
+    static TControl* FromWidget(const QWidget* widget);
+
+protected:
+    // The subclass makes the widget; the control owns it from here on.
+    TControl(TForm* parent, QWidget* widget);
+
+    virtual void CaptionChanged() {}
+    virtual void FontChanged();
+    virtual void ColorChanged() {}
+
+private:
+    TForm* parent_;
+    QWidget* widget_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string caption_;
+    TFont font_;
+    TColor color_ = TColor::clBtnFace;
+    TCursor cursor_ = TCursor::crDefault;
+};

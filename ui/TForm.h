@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Graphics.h"
+#include "TObject.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class FormWindow;
+class QScrollBar;
+class QWidget;
+class TControl;
+class TWinControl;
+
+// A top-level window with its controls. It owns them, stacks drawn controls
+// in creation order beneath every windowed control, keeps the tab list,
+// moves the focus by the window's keys and scrolls automatically when the
+// controls reach past the client area.
+class TForm : public TObject {
+public:
+    TForm();
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    void SetCaption(const std::string& caption);
+    // Outer top-left corner in screen pixels, used as is.
+    void SetPosition(int left, int top);
+    void SetClientSize(int width, int height);
+    // The client area less any scroll bar shown, read afresh at every use.
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+
+    TColor Color = TColor::clBtnFace;
+    void SetCursor(TCursor cursor);
+    bool ShowHint = false;
+    bool AutoScroll = true;
+    TNotifyEvent OnCreate;
+
+    void Show();
+    void Close();
+    bool IsMainForm = false;
+
+    // Runs the creation handler once the window and all its controls exist.
+    void DoCreate();
+
+    QWidget* Handle() const;
+    QWidget* Surface() const { return surface_; }
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    const std::vector<TWinControl*>& TabList() const { return tabList_; }
+    QScrollBar* HorzScrollBar() const { return hbar_; }
+    QScrollBar* VertScrollBar() const { return vbar_; }
+
+    // The next control from current in tab order, wrapping; tab stops only
+    // for Tab, any focusable control for the arrow keys.
+    TWinControl* FindNextControl(TWinControl* current, bool forward, bool tabStopsOnly) const;
+    void SelectNext(bool forward, bool tabStopsOnly);
+    TWinControl* ActiveControl() const;
+
+    // Called by the controls.
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void ControlBoundsChanged(TControl* control);
+    void SortTabList();
+    void RadioGroupChanged();
+    void Relayout();
+
+protected:
+    // Creates a component the window owns: controls are placed on it in
+    // creation order, other components (timers) are only kept.
+    template <class T>
+    T* Make()
+    {
+        std::unique_ptr<T> component;
+        if constexpr (std::is_constructible_v<T, TForm*>)
+            component = std::make_unique<T>(this);
+        else
+            component = std::make_unique<T>();
+        T* raw = component.get();
+        owned_.push_back(std::move(component));
+        return raw;
+    }
+
+private:
+    std::unique_ptr<FormWindow> window_;
+    QWidget* surface_;
+    QScrollBar* hbar_;
+    QScrollBar* vbar_;
+    QWidget* corner_;
+    std::vector<TControl*> controls_;
+    std::vector<TWinControl*> tabList_;
+    std::vector<std::unique_ptr<TObject>> owned_;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    bool inRelayout_ = false;
+};

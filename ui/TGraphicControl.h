@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TControl.h"
+
+class QPainter;
+
+// A drawn control: painted on the window's own surface, sharing its mouse
+// input. It takes the click rule of the window: a plain left press arms it,
+// and the release clicks only if it falls inside the control where the
+// control stands at that moment.
+class TGraphicControl : public TControl {
+public:
+    bool IsWindowed() const override { return false; }
+    void SetEnabled(bool enabled) override;
+
+    bool LeftButtonDown() const { return leftDown_; }
+    bool Armed() const { return armed_; }
+
+    // The drawn control that holds the mouse from a left press to its release.
+    static TGraphicControl* CaptureControl() { return capture_; }
+    // Ends a held press without a click, as when an error report opens.
+    static void CancelMode();
+
+    // Called by the widget that stands for this control.
+    virtual void Paint(QPainter& painter) = 0;
+    void LeftPress(bool doubleClick);
+    void LeftRelease(int x, int y);
+    void Blocked();
+
+protected:
+    explicit TGraphicControl(TForm* parent);
+    ~TGraphicControl() override;
+
+private:
+    bool leftDown_ = false;
+    bool armed_ = false;
+    static inline TGraphicControl* capture_ = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TGraphicControl.h"
+#include "TPicture.h"
+
+// A picture control: shows its picture, scaled into its whole rectangle
+// when Stretch is set.
+class TImage : public TGraphicControl {
+public:
+    explicit TImage(TForm* parent);
+
+    TPicture Picture;
+    bool Stretch = false;
+    TAlign Align = TAlign::alNone;
+
+    bool Transparent() const { return Picture.Transparent; }
+    void SetTransparent(bool transparent) { Picture.Transparent = transparent; }
+
+    void Paint(QPainter& painter) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TWinControl.h"
+
+// One level of the choice. All radio buttons of a window form one group:
+// checking one unchecks the others, and only the checked one is a tab stop.
+class TRadioButton : public TWinControl {
+public:
+    explicit TRadioButton(TForm* parent);
+
+    bool Checked() const;
+    void SetChecked(bool checked);
+    bool TabStop() const override { return Checked(); }
+
+protected:
+    void CaptionChanged() override;
+    void ColorChanged() override;
+};

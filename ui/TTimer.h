@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TObject.h"
+
+#include <cstdint>
+#include <memory>
+
+class QTimer;
+
+// A timer that counts exactly while its interval is not 0, it is enabled
+// and it has a handler. Every real change restarts the count with a full
+// interval; setting a value it already has leaves the rhythm alone.
+class TTimer : public TObject {
+public:
+    TTimer();
+    ~TTimer() override;
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    uint32_t Interval() const { return interval_; }
+    void SetInterval(uint32_t interval);
+    const TNotifyEvent& OnTimer() const { return onTimer_; }
+    void SetOnTimer(TNotifyEvent handler);
+
+    bool Counting() const;
+
+private:
+    void UpdateTimer();
+
+    bool enabled_ = true;
+    uint32_t interval_ = 1000;
+    TNotifyEvent onTimer_;
+    std::unique_ptr<QTimer> timer_;
+};

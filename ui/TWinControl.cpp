@@ -1,0 +1,20 @@
+#include "TWinControl.h"
+
+#include "TForm.h"
+
+#include <QWidget>
+
+TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent, widget)
+{
+    widget->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TWinControl::SetTabOrder(int tabOrder)
+{
+    tabOrder_ = tabOrder;
+    Parent()->SortTabList();
+}
+
+bool TWinControl::Focused() const { return Handle()->hasFocus(); }
+
+void TWinControl::SetFocus() { Handle()->setFocus(Qt::OtherFocusReason); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TControl.h"
+
+// A windowed control: a platform widget of its own, above every drawn
+// control, taking the keyboard focus and its own mouse input.
+class TWinControl : public TControl {
+public:
+    bool IsWindowed() const override { return true; }
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder);
+    virtual bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+
+    bool CanFocus() const { return Visible() && Enabled(); }
+    bool Focused() const;
+    void SetFocus();
+
+protected:
+    TWinControl(TForm* parent, QWidget* widget);
+
+private:
+    int tabOrder_ = 0;
+    bool tabStop_ = true;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+class QImage;
+
+// What a JPEG header says about its picture.
+struct JpegHeader {
+    int width = 0;
+    int height = 0;
+    bool grayscale = false;
+    bool progressive = false;
+};
+
+// One libjpeg decompressor over bytes the caller keeps alive, for one use:
+// reading a header or decoding a picture. It lives exactly as long as this
+// object, so it is destroyed on every path, also when libjpeg fails.
+//
+// libjpeg reports errors by calling back into us; we longjmp out of its C
+// frames into the member that started the operation and throw EJPEG from
+// there, so no C++ exception ever unwinds through libjpeg.
+class JpegDecompressor {
+public:
+    JpegDecompressor(const unsigned char* data, std::size_t size);
+    ~JpegDecompressor();
+    JpegDecompressor(const JpegDecompressor&) = delete;
+    JpegDecompressor& operator=(const JpegDecompressor&) = delete;
+
+    // Markers up to the first scan; a stream of tables only is refused.
+    JpegHeader ReadHeader();
+
+    // Decodes the whole picture at its own size into image. Quantised: an
+    // 8-bit image with libjpeg's palette; otherwise 32-bit RGB. Four-component
+    // (CMYK, YCCK) pictures always come out as 32-bit RGB. On error image
+    // keeps the rows decoded so far (the rest black), or stays null when the
+    // error came before its size was known.
+    void Decode(QImage& image, bool quantize);
+
+    static constexpr int QuantizedColours = 236;
+    // Larger pictures are refused before anything is allocated for them:
+    // a bogus header could otherwise claim gigabytes. 256 MiB at 32 bits.
+    static constexpr std::uint64_t MaxPixels = std::uint64_t { 1 } << 26;
+
+private:
+    struct ErrorManager {
+        jpeg_error_mgr pub;  // first, so libjpeg's pointer is ours
+        std::jmp_buf jump;
+    };
+
+    static void ErrorExit(j_common_ptr cinfo);
+    static void EmitMessage(j_common_ptr cinfo, int level);
+    static void OutputMessage(j_common_ptr cinfo);
+
+    // Only ever called below a setjmp of the calling member.
+    void StartReading();
+    void ReadScanlines(QImage& image, bool adobeCmyk);
+    void BlackenRowsNotDecoded(QImage& image) const;
+
+    jpeg_decompress_struct cinfo_ {};
+    ErrorManager errors_ {};
+    const unsigned char* data_;
+    std::size_t size_;
+};
