@@ -12,6 +12,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zunk::test {
@@ -249,9 +250,8 @@ private:
 
     int32_t width_ = 689;
     int32_t height_ = 478;
-    std::array<Bird, 3> images_ {
-        { { 592, 72, StoredPicture }, { 584, 120, StoredPicture }, { 616, 176, StoredPicture } }
-    };
+    std::array<Bird, 3> images_ { { { 592, 72, StoredPicture }, { 584, 120, StoredPicture },
+        { 616, 176, StoredPicture } } };
     std::array<std::string, 5> labels_ { "LOOSE!", "HIT", " ", "0:00", "SCORES=0" };
     std::array<bool, 3> visible_ { true, true, true };
     std::array<bool, 3> checked_ {};

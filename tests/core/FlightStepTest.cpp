@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -49,16 +51,17 @@ TEST_F(FlightStep, FirstStepAfterStartWritesInOrder)
 
     game.Timer1Timer();
 
-    EXPECT_EQ(w.Writes(), (Ops {
-                              "Label1=LOOSE! = 0",
-                              "Label2=HIT = 0",
-                              "Image1.Left=580",
-                              "Image2.Left=579",
-                              "Image3.Left=583",
-                              "Load Image1 b1.jpg",
-                              "Load Image2 b4.jpg",
-                              "Load Image3 b2.jpg",
-                          }));
+    EXPECT_EQ(w.Writes(),
+        (Ops {
+            "Label1=LOOSE! = 0",
+            "Label2=HIT = 0",
+            "Image1.Left=580",
+            "Image2.Left=579",
+            "Image3.Left=583",
+            "Load Image1 b1.jpg",
+            "Load Image2 b4.jpg",
+            "Load Image3 b2.jpg",
+        }));
     EXPECT_EQ(game.State.Frame, 1);
     EXPECT_EQ(w.Top(1), 72);
 }
@@ -114,20 +117,21 @@ TEST_F(FlightStep, EscapeBelowTheLineRespawnsInOrderAndCountsAMissLate)
 
     game.Timer1Timer();
 
-    EXPECT_EQ(w.TakeWrites(), (Ops {
-                                  "Label1=LOOSE! = 0",
-                                  "Label2=HIT = 0",
-                                  "Image2.Left=589",
-                                  "Random(200)",
-                                  "Image2.Top=43",
-                                  "Random(1)",
-                                  "Image1.Left=15",
-                                  "Image2.Left=581",
-                                  "Image3.Left=583",
-                                  "Load Image1 b1.jpg",
-                                  "Load Image2 b4.jpg",
-                                  "Load Image3 b2.jpg",
-                              }));
+    EXPECT_EQ(w.TakeWrites(),
+        (Ops {
+            "Label1=LOOSE! = 0",
+            "Label2=HIT = 0",
+            "Image2.Left=589",
+            "Random(200)",
+            "Image2.Top=43",
+            "Random(1)",
+            "Image1.Left=15",
+            "Image2.Left=581",
+            "Image3.Left=583",
+            "Load Image1 b1.jpg",
+            "Load Image2 b4.jpg",
+            "Load Image3 b2.jpg",
+        }));
     EXPECT_EQ(game.State.Missed, 1);
     EXPECT_EQ(game.State.Speed2, 8);
     EXPECT_EQ(game.State.Shot2, 0);
@@ -221,8 +225,8 @@ TEST_F(FlightStep, FallingBirdLandsBelowTheGroundLineOfTheCurrentWindow)
         g.Timer1Timer();
 
         const Ops writes = window.Writes();
-        const Ops landing = { "Random(200)", "Image3.Top=30", "Image3.Left=" + std::to_string(row.width - 100),
-            "Random(2)" };
+        const Ops landing = { "Random(200)", "Image3.Top=30",
+            "Image3.Left=" + std::to_string(row.width - 100), "Random(2)" };
         const Ops tail(writes.end() - std::min<std::ptrdiff_t>(4, std::ssize(writes)), writes.end());
         EXPECT_EQ(tail == landing, row.lands);
         EXPECT_EQ(g.State.Shot3, row.lands ? 0 : 1);
@@ -298,8 +302,9 @@ TEST_F(FlightStep, BirdHitAfterCrossingTheEscapeLineIsAlsoMissed)
             if (g.State.Shot1 == 1) {
                 EXPECT_EQ(window.Left(1), row.fallLeft);
                 EXPECT_EQ(window.Picture(1), "d" + std::to_string(g.State.Frame) + ".jpg");
-                if (steps > 1)
+                if (steps > 1) {
                     EXPECT_EQ(window.Top(1), top + 12);
+                }
             }
         }
         ASSERT_EQ(g.State.Shot1, 0) << "bird 1 never landed";
@@ -325,22 +330,24 @@ TEST_F(FlightStep, FailedPictureLoadEndsTheStepThere)
     w.Place(3, 300, 400);
     w.FailLoading("b4.jpg");
     w.Script({ { 200, 0 }, { 2, 0 } });
+    w.ClearLog();
 
     EXPECT_THROW(game.Timer1Timer(), std::runtime_error);
 
-    EXPECT_EQ(w.TakeWrites(), (Ops {
-                                  "Label1=LOOSE! = 0",
-                                  "Label2=HIT = 1",
-                                  "Image1.Left=589",
-                                  "Random(200)",
-                                  "Image1.Top=30",
-                                  "Random(2)",
-                                  "Image1.Left=581",
-                                  "Image2.Left=579",
-                                  "Image3.Top=412",
-                                  "Load Image1 b1.jpg",
-                                  "Load Image2 b4.jpg",
-                              }));
+    EXPECT_EQ(w.TakeWrites(),
+        (Ops {
+            "Label1=LOOSE! = 0",
+            "Label2=HIT = 1",
+            "Image1.Left=589",
+            "Random(200)",
+            "Image1.Top=30",
+            "Random(2)",
+            "Image1.Left=581",
+            "Image2.Left=579",
+            "Image3.Top=412",
+            "Load Image1 b1.jpg",
+            "Load Image2 b4.jpg",
+        }));
     EXPECT_EQ(game.State.Missed, 1);
     EXPECT_EQ(game.State.Frame, 1);
     EXPECT_EQ(game.State.Shot3, 1) << "bird 3 is below the ground but its landing was skipped";

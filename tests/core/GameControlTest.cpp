@@ -30,13 +30,20 @@ const Ops StartWrites = {
 };
 
 const Ops PauseWrites = {
-    "RadioButton1.Visible=1", "RadioButton2.Visible=1", "RadioButton3.Visible=1",
-    "RadioButton2.Checked=1", "Timer1.Enabled=0",       "Timer2.Enabled=0",
+    "RadioButton1.Visible=1",
+    "RadioButton2.Visible=1",
+    "RadioButton3.Visible=1",
+    "RadioButton2.Checked=1",
+    "Timer1.Enabled=0",
+    "Timer2.Enabled=0",
 };
 
 const Ops ResumeWrites = {
-    "RadioButton1.Visible=0", "RadioButton2.Visible=0", "RadioButton3.Visible=0",
-    "Timer1.Enabled=1",       "Timer2.Enabled=1",
+    "RadioButton1.Visible=0",
+    "RadioButton2.Visible=0",
+    "RadioButton3.Visible=0",
+    "Timer1.Enabled=1",
+    "Timer2.Enabled=1",
 };
 
 class GameControl : public ::testing::Test {
@@ -64,7 +71,8 @@ TEST_F(GameControl, FormCreateSeedsThenChecksHunterThenStopsBothTimers)
 {
     game.FormCreate();
 
-    EXPECT_EQ(w.Log(), (Ops { "Randomize", "RadioButton2.Checked=1", "Timer1.Enabled=0", "Timer2.Enabled=0" }));
+    EXPECT_EQ(
+        w.Log(), (Ops { "Randomize", "RadioButton2.Checked=1", "Timer1.Enabled=0", "Timer2.Enabled=0" }));
     EXPECT_FALSE(w.TimerEnabled(1));
     EXPECT_FALSE(w.TimerEnabled(2));
     EXPECT_TRUE(w.RadioChecked(2));
