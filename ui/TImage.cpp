@@ -1,5 +1,7 @@
 #include "TImage.h"
 
+#include "TJPEGImage.h"
+
 #include <QPainter>
 #include <QWidget>
 

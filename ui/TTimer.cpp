@@ -44,6 +44,8 @@ void TTimer::SetOnTimer(TNotifyEvent handler)
 
 bool TTimer::Counting() const { return timer_->isActive(); }
 
+int TTimer::RemainingTime() const { return timer_->remainingTime(); }
+
 void TTimer::UpdateTimer()
 {
     timer_->stop();

@@ -25,6 +25,8 @@ public:
     void SetOnTimer(TNotifyEvent handler);
 
     bool Counting() const;
+    // Milliseconds until the next tick, -1 when not counting.
+    int RemainingTime() const;
 
 private:
     void UpdateTimer();

@@ -1,0 +1,61 @@
+#include "UiTestSupport.h"
+
+#include "TApplication.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <fstream>
+#include <random>
+
+ReportRecorder::ReportRecorder()
+{
+    Application->SetErrorPresenter(
+        [this](const std::string& caption, const std::string& text) { Reports.emplace_back(caption, text); });
+}
+
+ReportRecorder::~ReportRecorder()
+{
+    Application->SetErrorPresenter([](const std::string&, const std::string&) {});
+}
+
+ScopedWorkDir::ScopedWorkDir(bool withFrames) : previous_(std::filesystem::current_path())
+{
+    std::random_device seed;
+    dir_ = std::filesystem::temp_directory_path() / ("zunk-test-" + std::to_string(seed()));
+    std::filesystem::create_directories(dir_);
+    if (withFrames) {
+        for (const auto& entry : std::filesystem::directory_iterator(ZUNK_FRAMES_DIR))
+            std::filesystem::copy_file(entry.path(), dir_ / entry.path().filename());
+    }
+    std::filesystem::current_path(dir_);
+}
+
+ScopedWorkDir::~ScopedWorkDir()
+{
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+void ScopedWorkDir::Write(const std::string& name, const std::string& bytes) const
+{
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+}
+
+void ScopedWorkDir::Remove(const std::string& name) const { std::filesystem::remove(dir_ / name); }
+
+std::unique_ptr<TForm1> ShowGameWindow()
+{
+    auto form = std::make_unique<TForm1>();
+    form->DoCreate();
+    form->Show();
+    QWidget* window = form->Handle();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    return form;
+}
+
+QWindow* WindowOf(const TForm1& form) { return form.Handle()->windowHandle(); }

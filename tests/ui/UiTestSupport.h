@@ -1,0 +1,41 @@
+#pragma once
+
+#include "TForm1.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QWindow;
+
+// Every error report the application shows, instead of a modal box.
+class ReportRecorder {
+public:
+    ReportRecorder();
+    ~ReportRecorder();
+    std::vector<std::pair<std::string, std::string>> Reports;  // caption, text
+};
+
+// A working directory of its own holding copies of the frame files, so a
+// test can remove or spoil them.
+class ScopedWorkDir {
+public:
+    explicit ScopedWorkDir(bool withFrames = true);
+    ~ScopedWorkDir();
+    std::filesystem::path Path() const { return dir_; }
+    void Write(const std::string& name, const std::string& bytes) const;
+    void Remove(const std::string& name) const;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path dir_;
+};
+
+// The game window built, created and shown as the program does it, and
+// made the active window.
+std::unique_ptr<TForm1> ShowGameWindow();
+
+// Points in the window's client coordinates for Qt's real routing.
+QWindow* WindowOf(const TForm1& form);

@@ -1,0 +1,206 @@
+#include "UiTestSupport.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Box {
+    int left, top, width, height;
+};
+
+Box BoxOf(const TControl* control)
+{
+    return {control->Left(), control->Top(), control->Width(), control->Height()};
+}
+
+bool operator==(const Box& a, const Box& b)
+{
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+TEST(Window, FirstShowingMatchesTheDefinition)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+
+    EXPECT_EQ(form->Handle()->windowTitle().toStdString(), "ZUNK!!!");
+    EXPECT_EQ(form->Handle()->pos(), QPoint(185, 196));
+    EXPECT_EQ(form->ClientWidth(), 689);
+    EXPECT_EQ(form->ClientHeight(), 478);
+    EXPECT_FALSE(form->HorzScrollBar()->isVisible());
+    EXPECT_FALSE(form->VertScrollBar()->isVisible());
+
+    const std::pair<TLabel*, const char*> texts[] = {
+        {form->Label1, "LOOSE!"}, {form->Label2, "HIT"}, {form->Label3, " "}, {form->Label4, "0:00"},
+        {form->Label5, "SCORES=0"}};
+    for (const auto& [label, text] : texts)
+        EXPECT_EQ(label->Caption(), text);
+
+    const std::pair<TControl*, Box> places[] = {{form->Image1, {592, 72, 73, 33}},
+        {form->Image2, {584, 120, 73, 33}}, {form->Image3, {616, 176, 73, 33}}, {form->Image4, {0, 0, 689, 478}},
+        {form->Button1, {48, 428, 145, 25}}, {form->Button2, {272, 428, 153, 25}},
+        {form->Button3, {496, 428, 153, 25}}, {form->RadioButton1, {272, 184, 169, 25}},
+        {form->RadioButton2, {272, 208, 169, 25}}, {form->RadioButton3, {272, 232, 169, 25}}};
+    for (const auto& [control, box] : places)
+        EXPECT_TRUE(BoxOf(control) == box) << control->Caption();
+
+    EXPECT_TRUE(form->Button1->Focused());
+    EXPECT_FALSE(form->RadioButton1->Checked());
+    EXPECT_TRUE(form->RadioButton2->Checked());
+    EXPECT_FALSE(form->RadioButton3->Checked());
+    EXPECT_FALSE(form->RadioButton1->TabStop());
+    EXPECT_TRUE(form->RadioButton2->TabStop());
+    EXPECT_FALSE(form->RadioButton3->TabStop());
+    // Both timers came out of the definition counting; the creation handler stopped them.
+    EXPECT_FALSE(form->Timer1->Counting());
+    EXPECT_FALSE(form->Timer2->Counting());
+}
+
+TEST(Window, LabelsTakeTheSizeOfTheirTextGrowingToTheRight)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    TLabel* loose = form->Label1;
+    const QFontMetrics metrics(loose->Font().ToQFont());
+    const int height = loose->Height();
+
+    loose->SetCaption("LOOSE! = 12");
+    EXPECT_EQ(loose->Left(), 24);
+    EXPECT_EQ(loose->Width(), metrics.horizontalAdvance("LOOSE! = 12"));
+    EXPECT_EQ(loose->Height(), height) << "one line, never wrapped";
+
+    TLabel* verdict = form->Label3;
+    verdict->SetCaption("");
+    const int emptyWidth = verdict->Width();
+    EXPECT_EQ(emptyWidth, QFontMetrics(verdict->Font().ToQFont()).horizontalAdvance(" "));
+    form->Game.State.Score = 20;
+    form->Game.State.Seconds = 59;
+    form->Game.Timer2Timer();
+    EXPECT_EQ(verdict->Left(), 152);
+    EXPECT_GT(verdict->Width(), 20 * emptyWidth);
+}
+
+TEST(Window, ExactlyOneLevelIsCheckedAndIsTheOnlyTabStop)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    form->RadioButton3->SetChecked(true);
+    EXPECT_FALSE(form->RadioButton2->Checked());
+    EXPECT_TRUE(form->RadioButton3->Checked());
+    EXPECT_TRUE(form->RadioButton3->TabStop());
+    EXPECT_FALSE(form->RadioButton2->TabStop());
+    form->RadioButton3->SetChecked(true);
+    EXPECT_TRUE(form->RadioButton3->Checked());
+    EXPECT_FALSE(form->RadioButton1->Checked() || form->RadioButton2->Checked());
+    // A click checks the level and starts nothing.
+    QTest::mouseClick(form->RadioButton1->Handle(), Qt::LeftButton);
+    EXPECT_TRUE(form->RadioButton1->Checked());
+    EXPECT_FALSE(form->RadioButton3->Checked());
+    EXPECT_FALSE(form->Timer1->Counting());
+}
+
+namespace {
+
+struct KeyCase {
+    const char* name;
+    bool running;  // radio buttons hidden
+    int from;      // tab order of the focused control
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+};
+
+const KeyCase keyCases[] = {
+    {"Tab from EXIT reaches the checked level", false, 2, Qt::Key_Tab, Qt::NoModifier, 4},
+    {"Tab from EXIT wraps to START in a game", true, 2, Qt::Key_Tab, Qt::NoModifier, 0},
+    {"Shift+Tab from START reaches the checked level", false, 0, Qt::Key_Backtab, Qt::ShiftModifier, 4},
+    {"Shift+Tab from START wraps to EXIT in a game", true, 0, Qt::Key_Backtab, Qt::ShiftModifier, 2},
+    {"Tab from the level goes on to START", false, 4, Qt::Key_Tab, Qt::NoModifier, 0},
+    {"Right from EXIT goes to NOVICE, not a tab stop", false, 2, Qt::Key_Right, Qt::NoModifier, 3},
+    {"Left from START wraps to SNIPER", false, 0, Qt::Key_Left, Qt::NoModifier, 5},
+    {"Down from SNIPER wraps to START", false, 5, Qt::Key_Down, Qt::NoModifier, 0},
+    {"Up from PAUSE goes to START", true, 1, Qt::Key_Up, Qt::NoModifier, 0},
+    {"Right from EXIT skips hidden levels", true, 2, Qt::Key_Right, Qt::NoModifier, 0},
+    {"Escape does nothing", false, 1, Qt::Key_Escape, Qt::NoModifier, 1},
+};
+
+TWinControl* ByTabOrder(const TForm1& form, int order) { return form.TabList().at(static_cast<size_t>(order)); }
+
+}  // namespace
+
+TEST(Window, KeysMoveTheFocusInTabOrder)
+{
+    ScopedWorkDir dir;
+    for (const KeyCase& c : keyCases) {
+        SCOPED_TRACE(c.name);
+        auto form = ShowGameWindow();
+        if (c.running) {
+            form->Button1->Click();
+            form->Button2->SetFocus();  // leave no radio button focused when they hide
+        }
+        ByTabOrder(*form, c.from)->SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        EXPECT_TRUE(ByTabOrder(*form, c.to)->Focused());
+        form->SetTimerEnabled(1, false);
+        form->SetTimerEnabled(2, false);
+    }
+}
+
+TEST(Window, EnterClicksOnlyTheFocusedPushButton)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    form->RadioButton2->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(form->Timer1->Counting()) << "Enter on a level starts nothing";
+
+    form->Button1->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_FALSE(form->Timer1->Counting()) << "Shift+Enter is not Enter";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(form->Timer1->Counting());
+    EXPECT_TRUE(form->Timer2->Counting());
+    EXPECT_FALSE(form->RadioButton2->Visible());
+    EXPECT_TRUE(form->Button1->Focused());
+    form->Button2->Click();  // pause, so nothing ticks after the test
+}
+
+TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    QWidget* window = form->Handle();
+
+    window->resize(900, 600);
+    QTRY_COMPARE(form->ClientWidth(), 900);
+    EXPECT_EQ(form->ClientHeight(), 600);
+    EXPECT_TRUE(BoxOf(form->Image4) == (Box{0, 0, 900, 600}));
+    EXPECT_TRUE(BoxOf(form->Button3) == (Box{496, 428, 153, 25}));
+    form->Button1->Click();
+    EXPECT_EQ(form->Image1->Left(), 800) << "birds come back at the new client width less 100";
+    form->Button2->Click();
+
+    window->resize(600, 400);
+    QTRY_VERIFY(form->HorzScrollBar()->isVisible());
+    EXPECT_TRUE(form->VertScrollBar()->isVisible());
+    EXPECT_EQ(form->ClientWidth(), 600 - form->VertScrollBar()->width());
+    // The background spans the scroll range, not just the client area.
+    EXPECT_GE(form->Image4->Width(), 689);
+    EXPECT_GE(form->Image4->Height(), 453);
+
+    // Only the direction that overflows gets a bar.
+    window->resize(720, 440);
+    QTRY_VERIFY(!form->HorzScrollBar()->isVisible());
+    EXPECT_TRUE(form->VertScrollBar()->isVisible());
+
+    window->resize(689, 478);
+    QTRY_VERIFY(!form->VertScrollBar()->isVisible());
+    EXPECT_EQ(form->ClientWidth(), 689);
+}
