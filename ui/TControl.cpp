@@ -10,7 +10,8 @@ namespace {
 constexpr char ControlProperty[] = "zunk.control";
 }
 
-TControl::TControl(TForm* parent, QWidget* widget) : parent_(parent), widget_(widget)
+TControl::TControl(TForm* parent, QWidget* widget, bool windowed)
+    : parent_(parent), windowed_(windowed), widget_(widget)
 {
     widget_->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     widget_->setGeometry(0, 0, 0, 0);

@@ -52,12 +52,13 @@ public:
 
     TForm* Parent() const { return parent_; }
     QWidget* Handle() const { return widget_; }
-    virtual bool IsWindowed() const = 0;
+    // Windowed controls are widgets of their own above every drawn control.
+    bool IsWindowed() const { return windowed_; }
     static TControl* FromWidget(const QWidget* widget);
 
 protected:
     // The subclass makes the widget; the control owns it from here on.
-    TControl(TForm* parent, QWidget* widget);
+    TControl(TForm* parent, QWidget* widget, bool windowed);
 
     virtual void CaptionChanged() {}
     virtual void FontChanged();
@@ -65,6 +66,7 @@ protected:
 
 private:
     TForm* parent_;
+    bool windowed_;
     QWidget* widget_;
     int left_ = 0;
     int top_ = 0;

@@ -3,7 +3,7 @@
 #include "DrawnWidget.h"
 #include "TForm.h"
 
-TGraphicControl::TGraphicControl(TForm* parent) : TControl(parent, new DrawnWidget(*this)) {}
+TGraphicControl::TGraphicControl(TForm* parent) : TControl(parent, new DrawnWidget(*this), false) {}
 
 TGraphicControl::~TGraphicControl()
 {

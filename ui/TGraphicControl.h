@@ -10,7 +10,6 @@ class QPainter;
 // control stands at that moment.
 class TGraphicControl : public TControl {
 public:
-    bool IsWindowed() const override { return false; }
     void SetEnabled(bool enabled) override;
 
     bool LeftButtonDown() const { return leftDown_; }

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent, widget)
+TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent, widget, true)
 {
     widget->setFocusPolicy(Qt::StrongFocus);
 }

@@ -6,8 +6,6 @@
 // control, taking the keyboard focus and its own mouse input.
 class TWinControl : public TControl {
 public:
-    bool IsWindowed() const override { return true; }
-
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder);
     virtual bool TabStop() const { return tabStop_; }

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace paint {
@@ -12,9 +13,9 @@ namespace {
 // The game squeezes every bird to 73 by 33, so the duck is drawn on a 110 by 50 board, which has
 // those proportions, and stretched onto the 110 by 70 picture.
 constexpr double kBoardHeight = 50;
-constexpr QPointF kBodyCentre { 60, 29 };
-constexpr QPointF kShoulderFront { 47, 23 };
-constexpr QPointF kShoulderBack { 69, 23 };
+constexpr QPointF kMiddle { 54, 25 }; // of the board, and of the duck from bill to tail
+constexpr QPointF kNearShoulder { 58, 27 };
+constexpr QPointF kFarShoulder { 53, 26 };
 
 const QColor kOutline { 42, 36, 34 };
 const QColor kHead { 24, 84, 46 };
@@ -22,12 +23,12 @@ const QColor kHeadSheen { 52, 128, 72 };
 const QColor kBody { 204, 166, 118 };
 const QColor kBreast { 158, 104, 70 };
 const QColor kTail { 96, 86, 78 };
-const QColor kWing { 238, 232, 214 };
+// The far wing is in the body's shade.
+const QColor kNearWing { 238, 232, 214 };
+const QColor kNearWingTips { 178, 178, 172 };
 const QColor kFarWing { 196, 192, 180 };
-const QColor kWingTips { 150, 150, 146 };
+const QColor kFarWingTips { 142, 142, 138 };
 const QColor kBill { 236, 184, 50 };
-
-QPointF Normalised(QPointF v) { return v / std::hypot(v.x(), v.y()); }
 
 QPainterPath Body()
 {
@@ -64,62 +65,67 @@ QPainterPath Bill()
     return bill;
 }
 
-// A swept wing from the shoulder with three feather scallops on its trailing edge; the leading
-// edge bulges away from the wing, whichever way the wing points.
-QPainterPath Wing(double degrees)
+// The wing is drawn pointing straight up from its shoulder, then swung back about the shoulder:
+// 90 degrees of flap keeps it up, 0 lays it back over the body, negative angles swing it down.
+constexpr double kWingLength = 36;
+
+QPainterPath Wing()
 {
-    const double a = qDegreesToRadians(degrees);
-    const double length = degrees >= 0 ? 22 : 25;
-    const QPointF tip { 63 + 22 * std::cos(a), 23 - length * std::sin(a) };
-
-    const QPointF lead = tip - kShoulderFront;
-    QPointF out = Normalised({ -lead.y(), lead.x() });
-    if (QPointF::dotProduct(out, kShoulderBack - kShoulderFront) > 0)
-        out = -out;
-
+    constexpr double L = kWingLength;
     QPainterPath wing;
-    wing.moveTo(kShoulderFront);
-    wing.quadTo((kShoulderFront + tip) / 2 + out * 6, tip);
-    constexpr int kScallops = 3;
-    const QPointF trail = kShoulderBack - tip;
-    const QPointF bulge = Normalised({ -trail.y(), trail.x() });
-    const double side = QPointF::dotProduct(bulge, tip - kShoulderFront) < 0 ? 1 : -1;
-    for (int i = 1; i <= kScallops; ++i) {
-        const QPointF from = tip + trail * (i - 1) / kScallops;
-        const QPointF to = tip + trail * i / kScallops;
-        wing.quadTo((from + to) / 2 + bulge * side * 3.5, to);
+    // Broad from the shoulder to the wrist, then tapering to a pointed hand.
+    wing.moveTo(-6, 3);
+    wing.cubicTo(-8, -0.1 * L, -9, -0.3 * L, -7, -0.42 * L);
+    wing.cubicTo(-4, -0.65 * L, 3, -0.92 * L, 12, -L);
+    // Feather tips along the trailing edge.
+    const QPointF fingers[]
+        = { { 9.5, -0.8 * L }, { 9, -0.62 * L }, { 8, -0.44 * L }, { 7, -0.22 * L }, { 6, 3 } };
+    QPointF from { 12, -L };
+    for (const QPointF& to : fingers) {
+        wing.quadTo((from + to) / 2 + QPointF(2.5, 0), to);
+        from = to;
     }
     wing.closeSubpath();
     return wing;
 }
 
-void DrawWing(QPainter& p, double degrees, const QColor& colour)
+QPen Outline() { return QPen(kOutline, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+void DrawWing(
+    QPainter& p, QPointF shoulder, double degrees, double span, const QColor& colour, const QColor& tips)
 {
-    const QPainterPath wing = Wing(degrees);
+    p.save();
+    p.translate(shoulder);
+    p.rotate(90 - degrees);
+    // A wing swung down comes towards the viewer and looks shorter.
+    p.scale(1, degrees < 0 ? span * (1 + degrees / 400) : span);
+    const QPainterPath wing = Wing();
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(wing);
-    // Darker primaries towards the tip.
-    p.save();
+    p.save(); // greyer primaries on the outer third
     p.setClipPath(wing, Qt::IntersectClip);
-    const double a = qDegreesToRadians(degrees);
-    const double length = degrees >= 0 ? 22 : 25;
-    const QPointF tip { 63 + 22 * std::cos(a), 23 - length * std::sin(a) };
-    p.setBrush(colour == kWing ? kWingTips : kWingTips.darker(115));
-    p.drawEllipse(tip, 9, 9);
+    p.setBrush(tips);
+    p.drawRect(QRectF(-20, -2 * kWingLength, 40, 1.3 * kWingLength));
     p.restore();
-    p.setPen(QPen(kOutline, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(Outline());
     p.setBrush(Qt::NoBrush);
     p.drawPath(wing);
+    p.restore();
 }
 
-void DrawEye(QPainter& p, bool hit)
+void DrawEye(QPainter& p, const DuckPose& pose)
 {
     const QPointF eye { 20.5, 13 };
-    if (hit) {
+    if (pose.hit) {
+        // Upright on screen however the bird has turned.
+        p.save();
+        p.translate(eye);
+        p.rotate(-pose.turn);
         p.setPen(QPen(Qt::white, 1.3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(eye + QPointF(-2, -2), eye + QPointF(2, 2));
-        p.drawLine(eye + QPointF(-2, 2), eye + QPointF(2, -2));
+        p.drawLine(QPointF(-2, -2), QPointF(2, 2));
+        p.drawLine(QPointF(-2, 2), QPointF(2, -2));
+        p.restore();
         return;
     }
     p.setPen(Qt::NoPen);
@@ -139,16 +145,19 @@ QImage PaintDuck(const DuckPose& pose)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(1, image.height() / kBoardHeight);
-    if (pose.turn != 0) {
-        // Shrunk a little so that the turned bird stays on the picture.
-        p.translate(kBodyCentre);
-        p.rotate(pose.turn);
-        p.scale(0.7, 0.7);
-        p.translate(-kBodyCentre);
-    }
-    const QPen outline(kOutline, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // A turned bird shrinks to stay on the board; from bill to tail the duck is about 95 by 32. A hit
+    // bird also sits lower, leaving room for the wings trailing above it.
+    const double turn = qDegreesToRadians(pose.turn);
+    const double room = pose.hit ? 12 : 2;
+    const double size = std::min(
+        0.92, (kBoardHeight - room) / (95 * std::abs(std::sin(turn)) + 32 * std::abs(std::cos(turn))));
+    p.translate(kMiddle + QPointF(0, pose.hit ? room / 2 : 0));
+    p.rotate(pose.turn);
+    p.scale(size, size);
+    p.translate(-kMiddle);
+    const double span = pose.hit ? 0.75 : 1; // limp wings crumple
 
-    DrawWing(p, pose.farWing, kFarWing);
+    DrawWing(p, kFarShoulder, pose.farWing, span, kFarWing, kFarWingTips);
 
     const QPainterPath body = Body();
     p.setPen(Qt::NoPen);
@@ -161,7 +170,7 @@ QImage PaintDuck(const DuckPose& pose)
     p.setBrush(kTail);
     p.drawPolygon(QPolygonF({ { 84, 16 }, { 104, 22 }, { 92, 34 } }));
     p.restore();
-    p.setPen(outline);
+    p.setPen(Outline());
     p.setBrush(Qt::NoBrush);
     p.drawPath(body);
 
@@ -174,15 +183,15 @@ QImage PaintDuck(const DuckPose& pose)
     // The white collar of a drake.
     p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(27.5, 25.5), QPointF(35, 19.5));
-    p.setPen(outline);
+    p.setPen(Outline());
     p.setBrush(Qt::NoBrush);
     p.drawPath(head);
 
     p.setBrush(kBill);
     p.drawPath(Bill());
-    DrawEye(p, pose.hit);
+    DrawEye(p, pose);
 
-    DrawWing(p, pose.nearWing, kWing);
+    DrawWing(p, kNearShoulder, pose.nearWing, span, kNearWing, kNearWingTips);
     return image;
 }
 

@@ -4,7 +4,8 @@
 
 namespace paint {
 
-// Angles in degrees as the wing looks from the side: 90 straight up, 0 level, negative hanging down.
+// Wing angles in degrees about the shoulder: 90 straight up, 0 swept back level with the body,
+// negative hanging down.
 struct DuckPose {
     double nearWing = 0;
     double farWing = 0;
@@ -14,8 +15,6 @@ struct DuckPose {
 
 // Close to the sky behind the birds, since the game draws each bird as an opaque rectangle.
 inline constexpr QRgb kDuckBackdrop = 0xff898ea1; // red 137, green 142, blue 161
-
-inline DuckPose Flying(double wing) { return { wing, wing + 14, 0, false }; }
 
 QImage PaintDuck(const DuckPose& pose); // 110 by 70
 

@@ -5,7 +5,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace paint {
@@ -14,7 +17,7 @@ namespace {
 constexpr int kWidth = 551;
 constexpr int kHeight = 472;
 constexpr int kHorizon = 318; // sky above, sea below
-constexpr int kShore = 374;   // sea above, land below
+constexpr int kShore = 374; // sea above, land below
 
 // Our own generator rather than <random>'s distributions, whose results differ between libraries:
 // the pictures must come out the same everywhere.
@@ -46,16 +49,19 @@ void Crag(std::vector<QPointF>& line, QPointF from, QPointF to, double roughness
     const QPointF d = to - from;
     const QPointF normal { -d.y(), d.x() };
     const QPointF mid = (from + to) / 2 + normal * rng.Range(-roughness, roughness);
-    Crag(line, from, mid, roughness * 0.6, depth - 1, rng);
-    Crag(line, mid, to, roughness * 0.6, depth - 1, rng);
+    Crag(line, from, mid, roughness * 0.95, depth - 1, rng);
+    Crag(line, mid, to, roughness * 0.95, depth - 1, rng);
 }
 
 void PaintSky(QPainter& p)
 {
     QLinearGradient sky(0, 0, 0, kHorizon);
-    sky.setColorAt(0.0, QColor(112, 119, 143));
-    sky.setColorAt(0.45, QColor(137, 142, 161));
-    sky.setColorAt(1.0, QColor(170, 173, 186));
+    // Close to the birds' backdrop over the band where they fly.
+    sky.setColorAt(0.0, QColor(120, 126, 148));
+    sky.setColorAt(0.2, QColor(133, 138, 158));
+    sky.setColorAt(0.5, QColor(138, 143, 162));
+    sky.setColorAt(0.75, QColor(146, 150, 167));
+    sky.setColorAt(1.0, QColor(168, 171, 184));
     p.fillRect(0, 0, kWidth, kHorizon, sky);
 
     // Soft overcast: a dark underside first, then the lit top, both fading out at their rims.
@@ -64,8 +70,8 @@ void PaintSky(QPainter& p)
         const QPointF centre { rng.Range(-40, kWidth + 40), rng.Range(30, 250) };
         const double w = rng.Range(70, 190);
         const double h = rng.Range(12, 26);
-        for (const auto& [offset, colour] : { std::pair { 0.45, QColor(98, 104, 128, 60) },
-                                              std::pair { 0.0, QColor(184, 187, 199, 80) } }) {
+        for (const auto& [offset, colour] :
+            { std::pair { 0.45, QColor(104, 110, 134, 50) }, std::pair { 0.0, QColor(178, 182, 195, 65) } }) {
             p.save();
             p.translate(centre + QPointF(0, offset * h));
             p.scale(w, h);
@@ -84,13 +90,13 @@ void PaintMountain(QPainter& p)
 {
     // Peaks and saddles in turn, left to right; the highest summit stands right of the middle.
     const std::vector<QPointF> keys { { 250, kHorizon }, { 318, 234 }, { 338, 248 }, { 372, 196 },
-                                      { 390, 206 }, { 436, 92 }, { 458, 130 }, { 486, 108 },
-                                      { 508, 152 }, { 530, 140 }, { kWidth + 6, 172 } };
+        { 390, 206 }, { 436, 92 }, { 458, 130 }, { 486, 108 }, { 508, 152 }, { 530, 140 },
+        { kWidth + 6, 172 } };
     Rng rng(11);
     std::vector<QPointF> ridge { keys.front() };
     std::vector<std::size_t> keyIndex { 0 };
     for (std::size_t i = 1; i < keys.size(); ++i) {
-        Crag(ridge, keys[i - 1], keys[i], 0.16, 3, rng);
+        Crag(ridge, keys[i - 1], keys[i], 0.26, 4, rng);
         keyIndex.push_back(ridge.size() - 1);
     }
 
@@ -103,34 +109,38 @@ void PaintMountain(QPainter& p)
     p.setBrush(rock);
     p.drawPolygon(outline);
 
-    // Light comes from the upper left, so the slope right of every peak, down to the gully below
-    // the next saddle, is in shade.
-    auto downhill = [&](QPointF top, double drift) {
-        std::vector<QPointF> line { top };
-        Crag(line, top, { top.x() + drift * (kHorizon - top.y()), kHorizon + 2.0 }, 0.05, 4, rng);
-        return line;
-    };
     p.save();
     p.setClipPath([&] {
         QPainterPath clip;
         clip.addPolygon(outline);
         return clip;
     }());
-    for (std::size_t k = 1; k + 1 < keys.size(); k += 2) {
-        const std::vector<QPointF> spur = downhill(ridge[keyIndex[k]], 0.12);
-        const std::vector<QPointF> gully = downhill(ridge[keyIndex[k + 1]], 0.16);
-        QPolygonF shade;
-        for (std::size_t i = keyIndex[k]; i <= keyIndex[k + 1]; ++i)
-            shade << ridge[i];
-        for (std::size_t i = 1; i < gully.size(); ++i)
-            shade << gully[i];
-        for (auto it = spur.rbegin(); it != spur.rend(); ++it)
-            shade << *it;
-        QLinearGradient dark(0, 90, 0, kHorizon);
-        dark.setColorAt(0, QColor(50, 88, 98));
-        dark.setColorAt(1, QColor(58, 94, 106));
-        p.setBrush(dark);
-        p.drawPolygon(shade);
+    // Light comes from the upper left: below the ridge from a crag down to its saddle lies a shaded
+    // facet, reaching further down the higher the crag stands over the saddle.
+    auto shadeFacet = [&](std::size_t crag, std::size_t saddle, double reach) {
+        const double rise = ridge[saddle].y() - ridge[crag].y();
+        const double depth = std::min(kHorizon + 2 - ridge[saddle].y(), rise * rng.Range(2.5, 4) + reach);
+        const QPointF foot = ridge[saddle] + QPointF(rng.Range(-2, 8), depth);
+        std::vector<QPointF> facet(
+            ridge.begin() + std::ptrdiff_t(crag), ridge.begin() + std::ptrdiff_t(saddle) + 1);
+        Crag(facet, ridge[saddle], foot, 0.06, 3, rng);
+        Crag(facet, foot, ridge[crag], 0.06, 3, rng);
+        p.drawPolygon(facet.data(), int(facet.size()));
+    };
+    QLinearGradient dark(0, 90, 0, kHorizon);
+    dark.setColorAt(0, QColor(48, 86, 98));
+    dark.setColorAt(1, QColor(60, 96, 108));
+    p.setBrush(dark);
+    for (std::size_t k = 1; k + 1 < keys.size(); k += 2)
+        shadeFacet(keyIndex[k], keyIndex[k + 1], 40);
+    p.setBrush(QColor(48, 86, 98, 150));
+    for (std::size_t i = 1; i + 1 < ridge.size(); ++i) {
+        if (ridge[i].y() >= ridge[i - 1].y() || ridge[i].y() > ridge[i + 1].y())
+            continue;
+        std::size_t saddle = i + 1;
+        while (saddle + 1 < ridge.size() && ridge[saddle + 1].y() >= ridge[saddle].y())
+            ++saddle;
+        shadeFacet(i, saddle, 8);
     }
     // Crevices and ledges on the lit faces.
     p.setBrush(Qt::NoBrush);
@@ -164,7 +174,7 @@ void PaintSeaAndLand(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(118, 128, 142));
     p.drawPolygon(QPolygonF({ { 0, kHorizon + 1.0 }, { 0, kHorizon - 5.0 }, { 60, kHorizon - 8.0 },
-                              { 130, kHorizon - 4.0 }, { 200, kHorizon - 6.0 }, { 250, kHorizon + 1.0 } }));
+        { 130, kHorizon - 4.0 }, { 200, kHorizon - 6.0 }, { 250, kHorizon + 1.0 } }));
 
     Rng rng(23);
     for (int i = 0; i < 90; ++i) {
@@ -244,7 +254,8 @@ void GlassFrame(QPainter& p, int left, int right)
 
     // The gloss: a bright lens over the upper half.
     QPainterPath gloss;
-    gloss.addRoundedRect(r.adjusted(round * 0.4, 2.5, -round * 0.4, -r.height() * 0.5), round * 0.6, round * 0.4);
+    gloss.addRoundedRect(
+        r.adjusted(round * 0.4, 2.5, -round * 0.4, -r.height() * 0.5), round * 0.6, round * 0.4);
     QLinearGradient shine(0, r.top(), 0, r.center().y());
     shine.setColorAt(0, QColor(255, 255, 255, 150));
     shine.setColorAt(1, QColor(255, 255, 255, 20));

@@ -26,7 +26,7 @@ bool Write(const QDir& folder, const QString& name, QImage image)
     writer.setQuality(kQuality);
     if (!writer.write(image)) {
         std::fprintf(stderr, "paint_assets: cannot write %s: %s\n", qPrintable(path),
-                     qPrintable(writer.errorString()));
+            qPrintable(writer.errorString()));
         return false;
     }
     return true;
@@ -49,24 +49,27 @@ int main(int argc, char** argv)
     const QDir frames(root.filePath("frames"));
 
     using paint::DuckPose;
-    using paint::Flying;
-    // One downstroke in five steps; the game loops four of them, so it ends with the wings low
-    // and snaps back up.
-    const double strokes[] = { 75, 40, 5, -32, -62 };
-    // A hit bird tumbles a quarter turn per frame, its wings flopping.
-    const DuckPose falls[] = { { -50, 70, 45, true }, { -75, 30, 135, true }, { -40, 80, 225, true },
-                               { -70, 40, 315, true } };
+    // One downstroke in five steps; the game loops four of them, so the wings end low and snap
+    // back up. The far wing peeks out behind the near one.
+    const DuckPose strokes[] = { { 58, 72 }, { 38, 56 }, { 18, 30 }, { -20, -40 }, { -56, -64 } };
+
+    // A hit bird tumbles, never far from level so that it stays large enough to read; its limp wings trail
+    // upwards against the fall whichever way the body points.
+    auto falling = [](double turn, double flutter) {
+        return DuckPose { 90 + turn + 25 + flutter, 90 + turn - 30 - flutter, turn, true };
+    };
+    const DuckPose falls[] = { falling(-20, 0), falling(-160, 15), falling(-200, -5), falling(-340, 10) };
 
     std::vector<std::pair<QString, QImage>> pictures;
     pictures.emplace_back("background.jpg", paint::PaintLandscape());
-    pictures.emplace_back("bird1.jpg", paint::PaintDuck(Flying(strokes[0])));
-    pictures.emplace_back("bird2.jpg", paint::PaintDuck(Flying(strokes[4])));
-    pictures.emplace_back("bird3.jpg", paint::PaintDuck(Flying(strokes[2])));
+    pictures.emplace_back("bird1.jpg", paint::PaintDuck(strokes[0]));
+    pictures.emplace_back("bird2.jpg", paint::PaintDuck(strokes[4]));
+    pictures.emplace_back("bird3.jpg", paint::PaintDuck(strokes[2]));
     bool ok = true;
     for (const auto& [name, image] : pictures)
         ok = Write(stored, name, image) && ok;
     for (int i = 0; i < 5; ++i)
-        ok = Write(frames, QString("b%1.jpg").arg(i + 1), paint::PaintDuck(Flying(strokes[i]))) && ok;
+        ok = Write(frames, QString("b%1.jpg").arg(i + 1), paint::PaintDuck(strokes[i])) && ok;
     for (int i = 0; i < 4; ++i)
         ok = Write(frames, QString("d%1.jpg").arg(i + 1), paint::PaintDuck(falls[i])) && ok;
     return ok ? 0 : 1;
