@@ -37,7 +37,7 @@ public:
     // Decodes the whole picture at its own size into image. Quantised: an
     // 8-bit image with libjpeg's palette; otherwise 32-bit RGB. Four-component
     // (CMYK, YCCK) pictures always come out as 32-bit RGB. On error image
-    // keeps the rows decoded so far (the rest black), or stays null when the
+    // keeps the rows decoded so far (the rest cleared), or stays null when the
     // error came before its size was known.
     void Decode(QImage& image, bool quantize);
 
@@ -48,7 +48,7 @@ public:
 
 private:
     struct ErrorManager {
-        jpeg_error_mgr pub;  // first, so libjpeg's pointer is ours
+        jpeg_error_mgr pub; // first, so libjpeg's pointer is ours
         std::jmp_buf jump;
     };
 
@@ -59,7 +59,7 @@ private:
     // Only ever called below a setjmp of the calling member.
     void StartReading();
     void ReadScanlines(QImage& image, bool adobeCmyk);
-    void BlackenRowsNotDecoded(QImage& image) const;
+    void ClearRowsNotDecoded(QImage& image) const;
 
     jpeg_decompress_struct cinfo_ {};
     ErrorManager errors_ {};

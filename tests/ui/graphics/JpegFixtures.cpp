@@ -1,0 +1,288 @@
+#include "JpegFixtures.h"
+
+#include "TJPEGImage.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+#include <jpeglib.h>
+#include <stdlib.h>
+
+namespace {
+
+// libjpeg's own error exit ends the process: a fixture it cannot write is a
+// broken test, not a case to handle.
+class Compressor {
+public:
+    Compressor()
+    {
+        cinfo.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&cinfo);
+        jpeg_mem_dest(&cinfo, &buffer, &size);
+    }
+    ~Compressor()
+    {
+        jpeg_destroy_compress(&cinfo);
+        std::free(buffer);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    jpeg_compress_struct cinfo {};
+    jpeg_error_mgr errors {};
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+};
+
+// Adobe's inverted CMYK, the inverse of R = C*K/255.
+void ToInvertedCmyk(QRgb p, unsigned char* out)
+{
+    const int k = std::max({ qRed(p), qGreen(p), qBlue(p) });
+    const int channels[3] = { qRed(p), qGreen(p), qBlue(p) };
+    for (int i = 0; i < 3; ++i)
+        out[i] = static_cast<unsigned char>(k == 0 ? 0 : (channels[i] * 255 + k / 2) / k);
+    out[3] = static_cast<unsigned char>(k);
+}
+
+} // namespace
+
+std::vector<unsigned char> EncodeJpeg(const QImage& picture, const JpegOptions& options)
+{
+    Compressor c;
+    c.cinfo.image_width = static_cast<JDIMENSION>(picture.width());
+    c.cinfo.image_height = static_cast<JDIMENSION>(picture.height());
+    switch (options.colour) {
+    case JpegColour::Rgb:
+        c.cinfo.input_components = 3;
+        c.cinfo.in_color_space = JCS_RGB;
+        break;
+    case JpegColour::Grey:
+        c.cinfo.input_components = 1;
+        c.cinfo.in_color_space = JCS_GRAYSCALE;
+        break;
+    case JpegColour::Cmyk:
+    case JpegColour::Ycck:
+        c.cinfo.input_components = 4;
+        c.cinfo.in_color_space = JCS_CMYK;
+        break;
+    }
+    jpeg_set_defaults(&c.cinfo);
+    if (options.colour == JpegColour::Ycck)
+        jpeg_set_colorspace(&c.cinfo, JCS_YCCK);
+    jpeg_set_quality(&c.cinfo, options.quality, TRUE);
+    if (!options.subsampled) {
+        for (int i = 0; i < c.cinfo.num_components; ++i)
+            c.cinfo.comp_info[i].h_samp_factor = c.cinfo.comp_info[i].v_samp_factor = 1;
+    }
+    if (options.progressive)
+        jpeg_simple_progression(&c.cinfo);
+
+    jpeg_start_compress(&c.cinfo, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(picture.width() * c.cinfo.input_components));
+    while (c.cinfo.next_scanline < c.cinfo.image_height) {
+        const int y = static_cast<int>(c.cinfo.next_scanline);
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            unsigned char* out = row.data() + x * c.cinfo.input_components;
+            switch (options.colour) {
+            case JpegColour::Rgb:
+                out[0] = static_cast<unsigned char>(qRed(p));
+                out[1] = static_cast<unsigned char>(qGreen(p));
+                out[2] = static_cast<unsigned char>(qBlue(p));
+                break;
+            case JpegColour::Grey:
+                out[0] = static_cast<unsigned char>(qGray(p));
+                break;
+            case JpegColour::Cmyk:
+            case JpegColour::Ycck:
+                ToInvertedCmyk(p, out);
+                break;
+            }
+        }
+        JSAMPROW rows[1] = { row.data() };
+        jpeg_write_scanlines(&c.cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&c.cinfo);
+    return { c.buffer, c.buffer + c.size };
+}
+
+QImage Halves(int width, int height, QRgb left, QRgb right)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, x < width / 2 ? left : right);
+    }
+    return picture;
+}
+
+QImage NoisyHalves(int width, int height)
+{
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> strong(190, 255);
+    std::uniform_int_distribution<int> weak(0, 50);
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int s = strong(random);
+            const int g = weak(random);
+            const int w = weak(random);
+            picture.setPixel(x, y, x < width / 2 ? qRgb(s, g, w) : qRgb(w, g, s));
+        }
+    }
+    return picture;
+}
+
+void WriteFile(const std::string& name, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write fixture " + name);
+}
+
+void WriteFile(const std::string& name, const std::string& text)
+{
+    WriteFile(name, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+std::size_t FindSegment(const std::vector<unsigned char>& jpeg, unsigned char marker)
+{
+    std::size_t at = 2; // after SOI
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
+        if (jpeg[at + 1] == marker)
+            return at;
+        if (jpeg[at + 1] == 0xDA)
+            break;
+        at += 2 + (std::size_t { jpeg[at + 2] } << 8 | jpeg[at + 3]);
+    }
+    throw std::runtime_error("fixture has no such marker segment");
+}
+
+std::size_t FirstScanData(const std::vector<unsigned char>& jpeg)
+{
+    const std::size_t sos = FindSegment(jpeg, 0xDA);
+    return sos + 2 + (std::size_t { jpeg[sos + 2] } << 8 | jpeg[sos + 3]);
+}
+
+std::size_t FirstScanEnd(const std::vector<unsigned char>& jpeg)
+{
+    for (std::size_t at = FirstScanData(jpeg); at + 1 < jpeg.size(); ++at) {
+        const unsigned char next = jpeg[at + 1];
+        if (jpeg[at] == 0xFF && next != 0x00 && (next < 0xD0 || next > 0xD7))
+            return at;
+    }
+    throw std::runtime_error("fixture scan has no end");
+}
+
+std::size_t FindMarker(const std::vector<unsigned char>& jpeg, unsigned char marker, std::size_t from)
+{
+    for (std::size_t at = from; at + 1 < jpeg.size(); ++at) {
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == marker)
+            return at;
+    }
+    throw std::runtime_error("fixture has no such marker");
+}
+
+std::vector<unsigned char> WithClaimedSize(std::vector<unsigned char> jpeg, int width, int height)
+{
+    std::size_t sof = 0;
+    try {
+        sof = FindSegment(jpeg, 0xC0);
+    } catch (const std::runtime_error&) {
+        sof = FindSegment(jpeg, 0xC2);
+    }
+    // FF Cn, length (2), precision (1), height (2), width (2)
+    jpeg[sof + 5] = static_cast<unsigned char>(height >> 8);
+    jpeg[sof + 6] = static_cast<unsigned char>(height);
+    jpeg[sof + 7] = static_cast<unsigned char>(width >> 8);
+    jpeg[sof + 8] = static_cast<unsigned char>(width);
+    return jpeg;
+}
+
+bool Near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+bool RedDominant(QRgb p) { return qRed(p) > qBlue(p) + 60 && qRed(p) > qGreen(p) + 60; }
+bool BlueDominant(QRgb p) { return qBlue(p) > qRed(p) + 60 && qBlue(p) > qGreen(p) + 60; }
+
+QImage Canvas()
+{
+    QImage canvas(100, 60, QImage::Format_RGB32);
+    canvas.fill(Untouched);
+    return canvas;
+}
+
+bool OnlyInside(const QImage& canvas, const QRect& dest)
+{
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (!dest.contains(x, y) && canvas.pixel(x, y) != Untouched)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Covered(const QImage& canvas, const QRect& dest)
+{
+    for (int y = dest.top(); y <= dest.bottom(); ++y) {
+        for (int x = dest.left(); x <= dest.right(); ++x) {
+            if (canvas.pixel(x, y) == Untouched)
+                return false;
+        }
+    }
+    return true;
+}
+
+::testing::AssertionResult IsNearestNeighbourCopy(
+    const QImage& canvas, const QRect& dest, const QImage& decoded)
+{
+    const int sw = decoded.width();
+    const int sh = decoded.height();
+    for (int y = 0; y < dest.height(); ++y) {
+        for (int x = 0; x < dest.width(); ++x) {
+            const QRgb drawn = canvas.pixel(dest.x() + x, dest.y() + y);
+            const int sx = (2 * x + 1) * sw / (2 * dest.width());
+            const int sy = (2 * y + 1) * sh / (2 * dest.height());
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy) {
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const int px = std::clamp(sx + dx, 0, sw - 1);
+                    const int py = std::clamp(sy + dy, 0, sh - 1);
+                    found = decoded.pixel(px, py) == drawn;
+                }
+            }
+            if (!found)
+                return ::testing::AssertionFailure()
+                    << "drawn pixel (" << x << ", " << y << ") = " << std::hex << drawn
+                    << " is no decoded pixel near (" << std::dec << sx << ", " << sy << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+PictureTest::PictureTest()
+    : previous_(std::filesystem::current_path())
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "zunk-pictures-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary directory");
+    directory_ = pattern;
+    std::filesystem::current_path(directory_);
+}
+
+PictureTest::~PictureTest()
+{
+    TJPEGImage::SetScreenBitsPerPixel(32);
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+}

@@ -1,0 +1,280 @@
+#include "TJPEGImage.h"
+#include "Exceptions.h"
+#include "JpegFixtures.h"
+
+#include <QPainter>
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+constexpr QRgb Red = qRgb(200, 40, 40);
+constexpr QRgb Blue = qRgb(40, 40, 200);
+constexpr QRgb DarkGrey = qRgb(60, 60, 60);
+constexpr QRgb LightGrey = qRgb(190, 190, 190);
+
+void DrawOn(QImage& canvas, TJPEGImage& picture, const QRect& dest = BirdRect)
+{
+    QPainter painter(&canvas);
+    picture.Draw(painter, dest);
+}
+
+std::unique_ptr<TJPEGImage> Loaded(std::vector<unsigned char> bytes)
+{
+    auto picture = std::make_unique<TJPEGImage>();
+    picture->LoadFromBytes(std::move(bytes));
+    return picture;
+}
+
+// Columns well inside each half of the control show that half's colour.
+void ExpectHalves(const QImage& canvas, const QRect& dest, QRgb left, QRgb right, int tolerance)
+{
+    for (int y = dest.top(); y <= dest.bottom(); ++y) {
+        for (int x = dest.left(); x <= dest.right(); ++x) {
+            const int column = x - dest.left();
+            if (column < dest.width() / 2 - 2) {
+                ASSERT_TRUE(Near(canvas.pixel(x, y), left, tolerance)) << "at " << x << ", " << y;
+            } else if (column > dest.width() / 2 + 1) {
+                ASSERT_TRUE(Near(canvas.pixel(x, y), right, tolerance)) << "at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Every kind of file the game may meet, decoded and drawn at bird size.
+struct Kind {
+    const char* name;
+    JpegOptions options;
+    int screenBits;
+    QRgb left, right;
+    bool grayscale, progressive, quantised;
+    friend void PrintTo(const Kind& c, std::ostream* out) { *out << c.name; }
+};
+
+class DecodesKind : public PictureTest, public ::testing::WithParamInterface<Kind> { };
+
+TEST_P(DecodesKind, ReadsHeaderAndDrawsItsColours)
+{
+    const Kind& kind = GetParam();
+    TJPEGImage::SetScreenBitsPerPixel(kind.screenBits);
+    auto picture = Loaded(EncodeJpeg(Halves(64, 32, kind.left, kind.right), kind.options));
+    EXPECT_EQ(picture->Width(), 64);
+    EXPECT_EQ(picture->Height(), 32);
+    EXPECT_EQ(picture->Grayscale(), kind.grayscale);
+    EXPECT_EQ(picture->ProgressiveEncoding(), kind.progressive);
+
+    QImage canvas = Canvas();
+    DrawOn(canvas, *picture);
+    EXPECT_TRUE(OnlyInside(canvas, BirdRect));
+    EXPECT_TRUE(Covered(canvas, BirdRect));
+    ExpectHalves(canvas, BirdRect, kind.left, kind.right, 10);
+    if (kind.grayscale) {
+        for (int x = BirdRect.left(); x <= BirdRect.right(); ++x) {
+            const QRgb p = canvas.pixel(x, BirdRect.center().y());
+            ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << "not grey at " << x;
+        }
+    }
+    const QImage& decoded = picture->Bitmap();
+    EXPECT_EQ(decoded.size(), QSize(64, 32));
+    EXPECT_EQ(decoded.format() == QImage::Format_Indexed8, kind.quantised);
+    if (kind.quantised) {
+        EXPECT_LE(decoded.colorCount(), 236);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DecodesKind,
+    ::testing::Values(
+        Kind { "Baseline", { JpegColour::Rgb, false, true, 90 }, 32, Red, Blue, false, false, false },
+        Kind { "Progressive", { JpegColour::Rgb, true, false, 100 }, 32, Red, Blue, false, true, false },
+        Kind { "Greyscale", { JpegColour::Grey, false, false, 100 }, 32, DarkGrey, LightGrey, true, false,
+            true },
+        Kind { "GreyscaleProgressive", { JpegColour::Grey, true, false, 100 }, 32, DarkGrey, LightGrey, true,
+            true, true },
+        Kind { "ColourOnEightBitScreen", { JpegColour::Rgb, false, false, 100 }, 8, Red, Blue, false, false,
+            true },
+        // Four components: shown in colour, never written past a row.
+        Kind { "AdobeCmyk", { JpegColour::Cmyk, false, false, 100 }, 32, Red, Blue, false, false, false },
+        Kind { "AdobeYcck", { JpegColour::Ycck, false, false, 100 }, 32, Red, Blue, false, false, false },
+        Kind { "CmykOnEightBitScreen", { JpegColour::Cmyk, false, false, 100 }, 8, Red, Blue, false, false,
+            false }),
+    ByName {});
+
+// Any size is drawn at the control's size: rows and columns dropped or
+// repeated, never blended, except that a screen of few colours smooths a
+// deeper picture.
+struct Scaling {
+    const char* name;
+    int width, height;
+    QRect dest;
+    int screenBits;
+    bool transparent;
+    bool nearest;
+    friend void PrintTo(const Scaling& c, std::ostream* out) { *out << c.name; }
+};
+
+class ScalesToControl : public PictureTest, public ::testing::WithParamInterface<Scaling> { };
+
+TEST_P(ScalesToControl, CopiesOrBlendsPixels)
+{
+    const Scaling& s = GetParam();
+    TJPEGImage::SetScreenBitsPerPixel(s.screenBits);
+    auto picture = Loaded(EncodeJpeg(NoisyHalves(s.width, s.height)));
+    picture->Transparent = s.transparent;
+    QImage canvas(s.dest.right() + 12, s.dest.bottom() + 12, QImage::Format_RGB32);
+    canvas.fill(Untouched);
+    DrawOn(canvas, *picture, s.dest);
+
+    EXPECT_TRUE(OnlyInside(canvas, s.dest));
+    EXPECT_TRUE(Covered(canvas, s.dest));
+    if (s.nearest)
+        EXPECT_TRUE(IsNearestNeighbourCopy(canvas, s.dest, picture->Bitmap()));
+    else
+        EXPECT_FALSE(IsNearestNeighbourCopy(canvas, s.dest, picture->Bitmap()));
+    for (int y = s.dest.top(); y <= s.dest.bottom(); ++y) {
+        ASSERT_TRUE(RedDominant(canvas.pixel(s.dest.left() + 1, y))) << "row " << y;
+        ASSERT_TRUE(BlueDominant(canvas.pixel(s.dest.right() - 1, y))) << "row " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ScalesToControl,
+    ::testing::Values(Scaling { "Squeezed200x100", 200, 100, BirdRect, 32, false, true },
+        Scaling { "Stretched40x20", 40, 20, BirdRect, 32, false, true },
+        // Bird 1 is marked transparent and still drawn as an opaque rectangle.
+        Scaling { "TransparentBird", 110, 70, BirdRect, 32, true, true },
+        Scaling { "Background", 551, 472, QRect(0, 0, 689, 478), 32, false, true },
+        Scaling { "EightBitScreenSameDepth", 40, 20, BirdRect, 8, false, true },
+        Scaling { "FourBitScreenSmooths", 40, 20, BirdRect, 4, false, false }),
+    ByName {});
+
+TEST_F(PictureTest, DecodesAtFirstDrawOnlyAndOnce)
+{
+    auto picture = Loaded(EncodeJpeg(Halves(110, 70, Red, Blue)));
+    const long before = TJPEGImage::DecodeCount();
+    auto neverDrawn = Loaded(EncodeJpeg(Halves(110, 70, Red, Blue)));
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before);
+    EXPECT_TRUE(picture->Bitmap().isNull());
+
+    QImage first = Canvas();
+    DrawOn(first, *picture);
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
+    const qint64 pixels = picture->Bitmap().cacheKey();
+
+    QImage second = Canvas();
+    DrawOn(second, *picture, BirdRect.translated(3, 4));
+    DrawOn(second, *picture, QRect(0, 0, 20, 10));
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
+    EXPECT_EQ(picture->Bitmap().cacheKey(), pixels);
+    EXPECT_TRUE(neverDrawn->Bitmap().isNull());
+}
+
+// Data cut off inside a scan is only a warning for libjpeg: its best effort
+// is shown and nothing is reported.
+struct Truncation {
+    const char* name;
+    bool progressive;
+    friend void PrintTo(const Truncation& c, std::ostream* out) { *out << c.name; }
+};
+
+class TruncatedData : public PictureTest, public ::testing::WithParamInterface<Truncation> { };
+
+TEST_P(TruncatedData, ShowsWhatCameBeforeTheCutWithoutError)
+{
+    std::vector<unsigned char> jpeg
+        = EncodeJpeg(Halves(64, 64, Red, Blue), { JpegColour::Rgb, GetParam().progressive });
+    const std::size_t scan = FirstScanData(jpeg);
+    jpeg.resize(scan + (FirstScanEnd(jpeg) - scan) / 2);
+    auto picture = Loaded(std::move(jpeg));
+
+    QImage canvas = Canvas();
+    ASSERT_NO_THROW(DrawOn(canvas, *picture));
+    EXPECT_TRUE(Covered(canvas, BirdRect));
+    EXPECT_TRUE(Near(canvas.pixel(BirdRect.left(), BirdRect.top()), Red, 24));
+    EXPECT_TRUE(Near(canvas.pixel(BirdRect.right(), BirdRect.top()), Blue, 24));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, TruncatedData,
+    ::testing::Values(Truncation { "Baseline", false }, Truncation { "Progressive", true }), ByName {});
+
+// Errors that only decoding finds: reported by the first draw alone; later
+// draws show what was decoded (nothing, if it failed before any row).
+struct DecodeError {
+    const char* name;
+    std::vector<unsigned char> (*make)();
+    int code;
+    bool showsPicture;
+    friend void PrintTo(const DecodeError& c, std::ostream* out) { *out << c.name; }
+};
+
+std::vector<unsigned char> FrameHeaderAfterScan()
+{
+    std::vector<unsigned char> jpeg = EncodeJpeg(Halves(64, 32, Red, Blue));
+    const std::size_t sof = FindSegment(jpeg, 0xC0);
+    const std::size_t length = 2 + (std::size_t { jpeg[sof + 2] } << 8 | jpeg[sof + 3]);
+    const std::vector<unsigned char> frame(
+        jpeg.begin() + static_cast<long>(sof), jpeg.begin() + static_cast<long>(sof + length));
+    jpeg.insert(jpeg.end() - 2, frame.begin(), frame.end()); // before EOI
+    return jpeg;
+}
+
+std::vector<unsigned char> HugeBaseline()
+{
+    return WithClaimedSize(EncodeJpeg(Halves(64, 32, Red, Blue)), 60000, 60000);
+}
+
+std::vector<unsigned char> HugeProgressive()
+{
+    return WithClaimedSize(EncodeJpeg(Halves(64, 32, Red, Blue), { JpegColour::Rgb, true }), 60000, 60000);
+}
+
+// Cut inside the Huffman table of the second scan: libjpeg reads its
+// inserted end marker as table data.
+std::vector<unsigned char> ProgressiveCutInsideTable()
+{
+    std::vector<unsigned char> jpeg = EncodeJpeg(Halves(64, 32, Red, Blue), { JpegColour::Rgb, true });
+    jpeg.resize(FindMarker(jpeg, 0xC4, FirstScanEnd(jpeg)) + 8);
+    return jpeg;
+}
+
+class FailsAtFirstDraw : public PictureTest, public ::testing::WithParamInterface<DecodeError> { };
+
+TEST_P(FailsAtFirstDraw, ThenKeepsWhatWasDecoded)
+{
+    const DecodeError& e = GetParam();
+    TJPEGImage picture;
+    ASSERT_NO_THROW(picture.LoadFromBytes(e.make()));
+    const long before = TJPEGImage::DecodeCount();
+
+    QImage first = Canvas();
+    try {
+        DrawOn(first, picture);
+        FAIL() << "the first draw reported nothing";
+    } catch (const EJPEG& error) {
+        EXPECT_EQ(error.Code(), e.code);
+        EXPECT_EQ(std::string(error.what()), "JPEG error #" + std::to_string(e.code));
+    }
+
+    QImage later = Canvas();
+    ASSERT_NO_THROW(DrawOn(later, picture));
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
+    EXPECT_TRUE(OnlyInside(later, BirdRect));
+    if (e.showsPicture)
+        ExpectHalves(later, BirdRect, Red, Blue, 10);
+    else
+        EXPECT_EQ(later, Canvas());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, FailsAtFirstDraw,
+    ::testing::Values(DecodeError { "FrameHeaderAfterScan", FrameHeaderAfterScan, JERR_SOF_DUPLICATE, true },
+        DecodeError { "ProgressiveCutInsideTable", ProgressiveCutInsideTable, JERR_BAD_HUFF_TABLE, false },
+        DecodeError { "HugeBaselineHeader", HugeBaseline, JERR_OUT_OF_MEMORY, false },
+        DecodeError { "HugeProgressiveHeader", HugeProgressive, JERR_OUT_OF_MEMORY, false }),
+    ByName {});
+
+} // namespace

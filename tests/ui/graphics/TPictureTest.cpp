@@ -1,0 +1,204 @@
+#include "TPicture.h"
+#include "Exceptions.h"
+#include "JpegFixtures.h"
+#include "TJPEGImage.h"
+
+#include <QPainter>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <typeinfo>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+// The numbers the player sees are this libjpeg's message codes.
+static_assert(JERR_INPUT_EMPTY == 42 && JERR_NO_SOI == 53);
+
+constexpr QRgb Red = qRgb(200, 40, 40);
+constexpr QRgb Blue = qRgb(40, 40, 200);
+
+QImage Drawn(TPicture& picture)
+{
+    QImage canvas = Canvas();
+    QPainter painter(&canvas);
+    picture.Draw(painter, BirdRect);
+    return canvas;
+}
+
+class Container : public PictureTest {
+protected:
+    Container()
+    {
+        WriteFile("good.jpg", EncodeJpeg(Halves(110, 70, Red, Blue)));
+        picture.OnChange = [this] { ++changes; };
+    }
+
+    TPicture picture;
+    int changes = 0;
+};
+
+TEST_F(Container, LoadReplacesThePictureAndDecodingWaitsForTheDraw)
+{
+    WriteFile("b1.jpg", EncodeJpeg(Halves(200, 100, Red, Blue)));
+    WriteFile("b2.jpg", EncodeJpeg(Halves(40, 20, Blue, Red), { JpegColour::Rgb, true }));
+    EXPECT_EQ(Drawn(picture), Canvas()); // empty: draws nothing
+
+    picture.Transparent = true;
+    const long before = TJPEGImage::DecodeCount();
+    picture.LoadFromFile("b1.jpg");
+    EXPECT_EQ(changes, 1);
+    ASSERT_NE(picture.Graphic(), nullptr);
+    EXPECT_EQ(picture.Graphic()->Width(), 200);
+    EXPECT_EQ(picture.Graphic()->Height(), 100);
+    EXPECT_TRUE(picture.Graphic()->Transparent);
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before);
+    EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Red, 10));
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
+
+    picture.Transparent = false;
+    picture.LoadFromFile("b2.jpg");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(picture.Graphic()->Width(), 40);
+    EXPECT_TRUE(picture.Graphic()->ProgressiveEncoding());
+    EXPECT_FALSE(picture.Graphic()->Transparent);
+    EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Blue, 10));
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before + 2);
+
+    // Nothing is cached: the same file again is read and decoded again.
+    picture.LoadFromFile("b1.jpg");
+    EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Red, 10));
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before + 3);
+}
+
+TEST_F(Container, AcceptsJpegExtensionsInAnyCase)
+{
+    std::filesystem::create_directory("frames.d");
+    for (const char* name : { "B1.JPG", "b1.jpeg", "b1.JpEg", "./b1.jpg", "frames.d/b1.jpg" }) {
+        SCOPED_TRACE(name);
+        WriteFile(name, EncodeJpeg(Halves(110, 70, Red, Blue)));
+        EXPECT_NO_THROW(picture.LoadFromFile(name));
+        EXPECT_EQ(picture.Graphic()->Width(), 110);
+    }
+    EXPECT_EQ(changes, 5);
+}
+
+// A failed load changes nothing: same picture, same decoded pixels, no
+// repaint asked for.
+struct FailedLoad {
+    const char* name;
+    std::function<void()> prepare;
+    const char* fileName;
+    const std::type_info& error;
+    const char* message;
+    friend void PrintTo(const FailedLoad& c, std::ostream* out) { *out << c.name; }
+};
+
+class LoadFails : public Container, public ::testing::WithParamInterface<FailedLoad> { };
+
+TEST_P(LoadFails, KeepsThePreviousPicture)
+{
+    const FailedLoad& f = GetParam();
+    picture.LoadFromFile("good.jpg");
+    const QImage shown = Drawn(picture);
+    const TJPEGImage* previous = picture.Graphic();
+    const long decodes = TJPEGImage::DecodeCount();
+    f.prepare();
+
+    try {
+        picture.LoadFromFile(f.fileName);
+        FAIL() << "loaded";
+    } catch (const Exception& e) {
+        EXPECT_EQ(typeid(e), f.error);
+        EXPECT_EQ(std::string(e.what()), f.message);
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(picture.Graphic(), previous);
+    EXPECT_EQ(Drawn(picture), shown);
+    EXPECT_EQ(TJPEGImage::DecodeCount(), decodes);
+}
+
+void Nothing() { }
+void ValidJpegAs(const std::string& name) { WriteFile(name, EncodeJpeg(Halves(110, 70, Red, Blue))); }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, LoadFails,
+    ::testing::Values(FailedLoad { "TextFile", [] { WriteFile("b1.jpg", std::string("not a picture\r\n")); },
+                          "b1.jpg", typeid(EJPEG), "JPEG error #53" },
+        FailedLoad { "MissingFile", Nothing, "b5.jpg", typeid(EFOpenError), "Cannot open file b5.jpg" },
+        FailedLoad { "MissingInFolder", Nothing, "frames/b5.jpg", typeid(EFOpenError),
+            "Cannot open file frames/b5.jpg" },
+        FailedLoad { "Directory", [] { std::filesystem::create_directory("b1.jpg"); }, "b1.jpg",
+            typeid(EFOpenError), "Cannot open file b1.jpg" },
+        FailedLoad { "OtherExtension", [] { ValidJpegAs("b1.png"); }, "b1.png", typeid(EInvalidGraphic),
+            "Unknown picture file extension (.png)" },
+        // The extension decides before the file is looked for.
+        FailedLoad { "ExtensionBeforeOpen", Nothing, "b5.bmp", typeid(EInvalidGraphic),
+            "Unknown picture file extension (.bmp)" },
+        FailedLoad { "LastDotIsTheExtension", [] { ValidJpegAs("b1.jpg.bak"); }, "b1.jpg.bak",
+            typeid(EInvalidGraphic), "Unknown picture file extension (.bak)" },
+        FailedLoad { "DotInFolderOnly",
+            [] {
+                std::filesystem::create_directory("frames.jpg");
+                ValidJpegAs("frames.jpg/b1");
+            },
+            "frames.jpg/b1", typeid(EInvalidGraphic), "Unknown picture file extension (.)" },
+        FailedLoad { "ColonAfterDot", [] { ValidJpegAs("b1.jpg:1"); }, "b1.jpg:1", typeid(EInvalidGraphic),
+            "Unknown picture file extension (.)" },
+        FailedLoad { "NoExtension", [] { ValidJpegAs("b1"); }, "b1", typeid(EInvalidGraphic),
+            "Unknown picture file extension (.)" }),
+    ByName {});
+
+TEST_F(Container, EmptyFileLoadsAndFailsAtItsFirstDrawOnly)
+{
+    WriteFile("d1.jpg", std::string());
+    picture.LoadFromFile("good.jpg");
+    Drawn(picture);
+    ASSERT_NO_THROW(picture.LoadFromFile("d1.jpg"));
+    EXPECT_EQ(changes, 2);
+    const long before = TJPEGImage::DecodeCount();
+
+    QImage canvas = Canvas();
+    {
+        QPainter painter(&canvas);
+        try {
+            picture.Draw(painter, BirdRect);
+            FAIL() << "the first draw reported nothing";
+        } catch (const EJPEG& e) {
+            EXPECT_STREQ(e.what(), "JPEG error #42");
+        }
+    }
+    EXPECT_EQ(canvas, Canvas());
+    EXPECT_NO_THROW(EXPECT_EQ(Drawn(picture), Canvas()));
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
+}
+
+TEST_F(Container, StoredPictureReadsItsHeaderNowAndDecodesAtFirstPaint)
+{
+    const std::vector<unsigned char> stored
+        = EncodeJpeg(Halves(551, 472, Red, Blue), { JpegColour::Rgb, false, true, 75 });
+    const long before = TJPEGImage::DecodeCount();
+    picture.LoadFromMemory(stored.data(), stored.size());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(picture.Graphic()->Width(), 551);
+    EXPECT_EQ(picture.Graphic()->Height(), 472);
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before);
+    EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Red, 10));
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
+
+    const TJPEGImage* previous = picture.Graphic();
+    const std::string text = "not a picture";
+    try {
+        picture.LoadFromMemory(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        FAIL() << "loaded";
+    } catch (const EJPEG& e) {
+        EXPECT_STREQ(e.what(), "JPEG error #53");
+    }
+    EXPECT_EQ(picture.Graphic(), previous);
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace

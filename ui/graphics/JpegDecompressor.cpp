@@ -1,0 +1,164 @@
+#include "JpegDecompressor.h"
+
+#include "Exceptions.h"
+
+#include <QImage>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstring>
+
+#include <jerror.h>
+
+namespace {
+
+// Straight into a QImage::Format_RGB32 row: 0xffRRGGBB in native byte order.
+constexpr J_COLOR_SPACE Rgb32ColorSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// Adobe writes CMYK inverted (255 means no ink), so each primary is its
+// inverted ink scaled by the inverted black. The row holds four bytes per
+// pixel, which is exactly an RGB32 pixel, so it converts in place.
+void AdobeCmykToRgb32(unsigned char* row, JDIMENSION width)
+{
+    for (JDIMENSION x = 0; x < width; ++x) {
+        unsigned char* p = row + 4 * x;
+        const unsigned k = p[3];
+        const QRgb rgb = qRgb((p[0] * k + 127) / 255, (p[1] * k + 127) / 255, (p[2] * k + 127) / 255);
+        std::memcpy(p, &rgb, sizeof rgb);
+    }
+}
+
+} // namespace
+
+JpegDecompressor::JpegDecompressor(const unsigned char* data, std::size_t size)
+    : data_(data)
+    , size_(size)
+{
+    cinfo_.err = jpeg_std_error(&errors_.pub);
+    errors_.pub.error_exit = ErrorExit;
+    errors_.pub.emit_message = EmitMessage;
+    errors_.pub.output_message = OutputMessage;
+    if (setjmp(errors_.jump)) {
+        const int code = errors_.pub.msg_code;
+        jpeg_destroy_decompress(&cinfo_);
+        throw EJPEG(code);
+    }
+    jpeg_create_decompress(&cinfo_);
+}
+
+JpegDecompressor::~JpegDecompressor() { jpeg_destroy_decompress(&cinfo_); }
+
+void JpegDecompressor::ErrorExit(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+// Warnings (premature end of data, corrupt entropy data) must not stop a
+// picture: libjpeg then shows its best effort.
+void JpegDecompressor::EmitMessage(j_common_ptr, int) { }
+void JpegDecompressor::OutputMessage(j_common_ptr) { }
+
+void JpegDecompressor::StartReading()
+{
+    // Inside the caller's setjmp scope: zero bytes are an error raised here.
+    jpeg_mem_src(&cinfo_, data_, static_cast<unsigned long>(size_));
+    jpeg_read_header(&cinfo_, TRUE);
+}
+
+JpegHeader JpegDecompressor::ReadHeader()
+{
+    if (setjmp(errors_.jump))
+        throw EJPEG(errors_.pub.msg_code);
+    StartReading();
+    JpegHeader header;
+    header.width = static_cast<int>(cinfo_.image_width);
+    header.height = static_cast<int>(cinfo_.image_height);
+    header.grayscale = cinfo_.jpeg_color_space == JCS_GRAYSCALE;
+    header.progressive = jpeg_has_multiple_scans(&cinfo_);
+    return header;
+}
+
+void JpegDecompressor::Decode(QImage& image, bool quantize)
+{
+    image = QImage();
+    if (setjmp(errors_.jump)) {
+        ClearRowsNotDecoded(image);
+        throw EJPEG(errors_.pub.msg_code);
+    }
+    StartReading();
+    cinfo_.scale_num = 1;
+    cinfo_.scale_denom = 1;
+    cinfo_.dct_method = JDCT_FLOAT;
+    cinfo_.do_block_smoothing = TRUE;
+    cinfo_.buffered_image = FALSE;
+
+    // libjpeg hands four-component pictures out as CMYK only; its
+    // quantisers want three components or one, so these are never quantised.
+    const bool adobeCmyk = cinfo_.jpeg_color_space == JCS_CMYK || cinfo_.jpeg_color_space == JCS_YCCK;
+    const bool quantized = quantize && !adobeCmyk;
+    if (adobeCmyk) {
+        cinfo_.out_color_space = JCS_CMYK;
+    } else if (quantized) {
+        cinfo_.quantize_colors = TRUE;
+        cinfo_.desired_number_of_colors = QuantizedColours;
+    } else {
+        cinfo_.out_color_space = Rgb32ColorSpace;
+    }
+
+    // Before jpeg_start_decompress: for a progressive file it allocates
+    // coefficient memory for the whole picture.
+    if (std::uint64_t { cinfo_.image_width } * cinfo_.image_height > MaxPixels)
+        ERREXIT1(&cinfo_, JERR_OUT_OF_MEMORY, 0);
+    jpeg_start_decompress(&cinfo_);
+
+    // Each row below takes exactly this many bytes per pixel.
+    if (cinfo_.output_components != (quantized ? 1 : 4))
+        ERREXIT(&cinfo_, JERR_CONVERSION_NOTIMPL);
+    image = QImage(static_cast<int>(cinfo_.output_width), static_cast<int>(cinfo_.output_height),
+        quantized ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+    if (image.isNull())
+        ERREXIT1(&cinfo_, JERR_OUT_OF_MEMORY, 0);
+    if (quantized) {
+        const bool grey = cinfo_.out_color_components == 1;
+        image.setColorCount(cinfo_.actual_number_of_colors);
+        for (int i = 0; i < cinfo_.actual_number_of_colors; ++i) {
+            const int r = cinfo_.colormap[0][i];
+            image.setColor(i, grey ? qRgb(r, r, r) : qRgb(r, cinfo_.colormap[1][i], cinfo_.colormap[2][i]));
+        }
+    }
+    ReadScanlines(image, adobeCmyk);
+    jpeg_finish_decompress(&cinfo_);
+}
+
+void JpegDecompressor::ReadScanlines(QImage& image, bool adobeCmyk)
+{
+    constexpr JDIMENSION Batch = 16;
+    JSAMPROW rows[Batch];
+    unsigned char* const bits = image.bits();
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    while (cinfo_.output_scanline < cinfo_.output_height) {
+        const JDIMENSION first = cinfo_.output_scanline;
+        const JDIMENSION count = std::min(Batch, cinfo_.output_height - first);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = bits + (first + i) * stride;
+        const JDIMENSION read = jpeg_read_scanlines(&cinfo_, rows, count);
+        if (read == 0)
+            break; // cannot happen with an in-memory source; finish reports it
+        if (adobeCmyk) {
+            for (JDIMENSION i = 0; i < read; ++i)
+                AdobeCmykToRgb32(rows[i], cinfo_.output_width);
+        }
+    }
+}
+
+void JpegDecompressor::ClearRowsNotDecoded(QImage& image) const
+{
+    if (image.isNull())
+        return;
+    for (int y = static_cast<int>(cinfo_.output_scanline); y < image.height(); ++y) {
+        if (image.format() == QImage::Format_RGB32)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), qRgb(0, 0, 0));
+        else
+            std::memset(image.scanLine(y), 0, static_cast<std::size_t>(image.bytesPerLine()));
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+class QPainter;
+class QRect;
+
+// One JPEG picture: the bytes of its file, what its header says, and at most
+// one decoded image, made at the first draw and kept as long as the picture.
+class TJPEGImage {
+public:
+    TJPEGImage() = default;
+    TJPEGImage(const TJPEGImage&) = delete; // pictures are never shared
+    TJPEGImage& operator=(const TJPEGImage&) = delete;
+
+    // Keeps bytes as the picture's file and reads its header, unless there
+    // are no bytes at all: an empty file is accepted here and fails at its
+    // first draw. Throws EJPEG and leaves the picture as it was.
+    void LoadFromBytes(std::vector<unsigned char> bytes);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Grayscale() const { return grayscale_; }
+    bool ProgressiveEncoding() const { return progressive_; }
+
+    // Copied from the control. A JPEG is opaque and ignores it when drawn.
+    bool Transparent = false;
+
+    // Scales the whole picture into dest, dropping or repeating rows and
+    // columns. The first draw decodes; a decode error throws EJPEG from that
+    // draw only, and later draws show what was decoded before it.
+    void Draw(QPainter& painter, const QRect& dest);
+
+    // The decoded pixels: null before the first draw and when decoding
+    // failed before the picture's size was known.
+    const QImage& Bitmap() const { return bitmap_; }
+
+    // The screen's depth, read once at start. At 8 bits or fewer colour
+    // pictures are quantised too, and scaling smooths when the screen has
+    // fewer bits than the picture.
+    static void SetScreenBitsPerPixel(int bitsPerPixel);
+    static int ScreenBitsPerPixel();
+
+    // Decodes so far in this process, failed ones included.
+    static long DecodeCount();
+
+private:
+    void Decode();
+    bool ScalesSmoothly() const;
+
+    std::vector<unsigned char> bytes_;
+    int width_ = 0;
+    int height_ = 0;
+    bool grayscale_ = false;
+    bool progressive_ = false;
+    bool decodeTried_ = false;
+    QImage bitmap_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QPainter;
+class QRect;
+class TJPEGImage;
+
+// A picture control's picture: holds at most one picture, which it owns.
+// A load either replaces the picture completely or changes nothing.
+class TPicture {
+public:
+    TPicture();
+    ~TPicture();
+    TPicture(const TPicture&) = delete;
+    TPicture& operator=(const TPicture&) = delete;
+
+    // Called after each successful load, so the control repaints.
+    std::function<void()> OnChange;
+
+    // The control's setting, copied onto each new picture.
+    bool Transparent = false;
+
+    // Loads a JPEG file by its name exactly as given, relative names against
+    // the working directory. Reads the whole file and its header; decoding
+    // waits for the first draw. Throws EInvalidGraphic for a name not ending
+    // in .jpg or .jpeg (any case), EFOpenError, EReadError or EJPEG.
+    void LoadFromFile(const std::string& fileName);
+
+    // A picture built into the program: the same as a file with these bytes.
+    void LoadFromMemory(const unsigned char* data, std::size_t size);
+
+    TJPEGImage* Graphic() const { return graphic_.get(); }
+
+    void Draw(QPainter& painter, const QRect& dest);
+
+private:
+    void Replace(std::unique_ptr<TJPEGImage> picture);
+
+    std::unique_ptr<TJPEGImage> graphic_;
+};
