@@ -4,7 +4,17 @@
 
 #include <QPushButton>
 
-TButton::TButton(TForm* parent) : TWinControl(parent, new QPushButton)
+namespace {
+
+// A press anywhere on the button counts, up to its very edge.
+class PushWidget : public QPushButton {
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
+
+TButton::TButton(TForm* parent) : TWinControl(parent, new PushWidget)
 {
     auto* button = static_cast<QPushButton*>(Handle());
     // Outside a dialog Qt clicks on Enter and draws the default frame only

@@ -41,16 +41,18 @@ TForm1::TForm1()
     AutoScroll = true;
     OnCreate = [this](TObject* s) { FormCreate(s); };
 
+    Image4 = Make<TImage>();
+    Image4->SetBounds(0, 0, 689, 478);
+    Image4->Align = TAlign::alClient;
+    Image4->Stretch = true;
+    StorePicture(Image4, zunk::assets::Background());
+
     Image1 = Make<TImage>();
     Image1->SetBounds(592, 72, 73, 33);
     Image1->Stretch = true;
     Image1->SetTransparent(true);
     StorePicture(Image1, zunk::assets::Bird(1));
     Image1->OnClick = [this](TObject* s) { Image1Click(s); };
-
-    Timer1 = Make<TTimer>();
-    Timer1->SetInterval(100);
-    Timer1->SetOnTimer([this](TObject* s) { Timer1Timer(s); });
 
     Label1 = Make<TLabel>();
     Label1->SetBounds(24, 11, 65, 17);
@@ -80,6 +82,29 @@ TForm1::TForm1()
     StorePicture(Image3, zunk::assets::Bird(3));
     Image3->OnClick = [this](TObject* s) { Image3Click(s); };
 
+    Label3 = Make<TLabel>();
+    Label3->SetBounds(152, 128, 14, 27);
+    Label3->SetCaption(" ");
+    Label3->SetFont(BoldFont("Courier New", -24, RUSSIAN_CHARSET));
+    Label3->Transparent = true;
+
+    Label4 = Make<TLabel>();
+    Label4->SetBounds(316, 12, 65, 31);
+    Label4->SetCaption("0:00");
+    Label4->SetCursor(TCursor::crCross);
+    Label4->SetFont(BoldFont("Elephant", -24, ANSI_CHARSET));
+    ShowOwnHint(Label4, "Времени осталось");
+    Label4->Transparent = true;
+
+    Label5 = Make<TLabel>();
+    Label5->SetBounds(510, 11, 92, 17);
+    Label5->SetCaption("SCORES=0");
+    Label5->SetCursor(TCursor::crCross);
+    Label5->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET));
+    ShowOwnHint(Label5, "Очки - чем быстрее птица, тем больше. Итоговые очки уменьшаются на количество "
+                        "упущеных птиц.");
+    Label5->Transparent = true;
+
     Button1 = Make<TButton>();
     Button1->SetBounds(48, 428, 145, 25);
     Button1->SetCaption("START");
@@ -103,38 +128,6 @@ TForm1::TForm1()
     Button3->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET));
     Button3->SetTabOrder(2);
     Button3->OnClick = [this](TObject* s) { Button3Click(s); };
-
-    Image4 = Make<TImage>();
-    Image4->SetBounds(0, 0, 689, 478);
-    Image4->Align = TAlign::alClient;
-    Image4->Stretch = true;
-    StorePicture(Image4, zunk::assets::Background());
-
-    Label3 = Make<TLabel>();
-    Label3->SetBounds(152, 128, 14, 27);
-    Label3->SetCaption(" ");
-    Label3->SetFont(BoldFont("Courier New", -24, RUSSIAN_CHARSET));
-    Label3->Transparent = true;
-
-    Timer2 = Make<TTimer>();
-    Timer2->SetOnTimer([this](TObject* s) { Timer2Timer(s); });
-
-    Label4 = Make<TLabel>();
-    Label4->SetBounds(316, 12, 65, 31);
-    Label4->SetCaption("0:00");
-    Label4->SetCursor(TCursor::crCross);
-    Label4->SetFont(BoldFont("Elephant", -24, ANSI_CHARSET));
-    ShowOwnHint(Label4, "Времени осталось");
-    Label4->Transparent = true;
-
-    Label5 = Make<TLabel>();
-    Label5->SetBounds(510, 11, 92, 17);
-    Label5->SetCaption("SCORES=0");
-    Label5->SetCursor(TCursor::crCross);
-    Label5->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET));
-    ShowOwnHint(Label5, "Очки - чем быстрее птица, тем больше. Итоговые очки уменьшаются на количество "
-                        "упущеных птиц.");
-    Label5->Transparent = true;
 
     RadioButton1 = Make<TRadioButton>();
     RadioButton1->SetBounds(272, 184, 169, 25);
@@ -162,6 +155,13 @@ TForm1::TForm1()
     RadioButton3->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET, TColor::clBlack));
     ShowOwnHint(RadioButton3, "Тяжелый уровень сложности");
     RadioButton3->SetTabOrder(5);
+
+    Timer1 = Make<TTimer>();
+    Timer1->SetInterval(100);
+    Timer1->SetOnTimer([this](TObject* s) { Timer1Timer(s); });
+
+    Timer2 = Make<TTimer>();
+    Timer2->SetOnTimer([this](TObject* s) { Timer2Timer(s); });
 }
 
 void TForm1::Timer1Timer(TObject*) { Game.Timer1Timer(); }

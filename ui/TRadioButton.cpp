@@ -5,7 +5,17 @@
 
 #include <QRadioButton>
 
-TRadioButton::TRadioButton(TForm* parent) : TWinControl(parent, new QRadioButton)
+namespace {
+
+// The whole rectangle of a level is clickable, not only its mark and text.
+class RadioWidget : public QRadioButton {
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
+
+TRadioButton::TRadioButton(TForm* parent) : TWinControl(parent, new RadioWidget)
 {
     auto* button = static_cast<QRadioButton*>(Handle());
     button->setAutoFillBackground(true);

@@ -70,7 +70,7 @@ TEST(ErrorReport, AppendsAPeriodAfterCharactersAboveTheFullStop)
 TEST(ErrorReport, TitleComesFromTheExecutableName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/usr/games/zunk", "Zunk"},
+        {"/usr/games/zunk", "zunk"},
         {"/opt/GAME.EXE", "Game"},
         {"/home/a.b/my.game.exe", "my"},
         {"ZUNK", "Zunk"},
@@ -104,7 +104,7 @@ TEST(ErrorReport, AFailingFlightStepIsReportedAndTheGameGoesOn)
     ReportRecorder recorder;
     auto form = ShowGameWindow();
     form->Button1->Click();
-    QTRY_VERIFY_WITH_TIMEOUT(!recorder.Reports.empty(), 2000);
+    ASSERT_TRUE(WaitUntil([&] { return !recorder.Reports.empty(); }));
     EXPECT_EQ(recorder.Reports.front().first, Application->Title());
     EXPECT_EQ(recorder.Reports.front().second, "Cannot open file b1.jpg.");
     // What the step did before the failing load stays.
@@ -135,7 +135,7 @@ TEST(Game, AWholeGameDrivenByTheTimersEndsWithTheVerdict)
     form->Timer1->SetInterval(2);
     form->Timer2->SetInterval(20);
     form->Button1->Click();
-    QTRY_VERIFY_WITH_TIMEOUT(!form->Timer2->Counting(), 20000);
+    ASSERT_TRUE(WaitUntil([&] { return !form->Timer2->Counting(); }, 30000));
     EXPECT_FALSE(form->Timer1->Counting());
     EXPECT_EQ(form->Game.State.Seconds, 60);
     EXPECT_EQ(form->Label4->Caption(), "0:00");

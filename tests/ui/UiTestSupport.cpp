@@ -3,6 +3,7 @@
 #include "TApplication.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -56,6 +57,18 @@ std::unique_ptr<TForm1> ShowGameWindow()
     QApplication::setActiveWindow(window);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     return form;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(5);
+    }
+    return true;
 }
 
 QWindow* WindowOf(const TForm1& form) { return form.Handle()->windowHandle(); }

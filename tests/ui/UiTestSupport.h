@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +37,10 @@ private:
 // The game window built, created and shown as the program does it, and
 // made the active window.
 std::unique_ptr<TForm1> ShowGameWindow();
+
+// Runs the event loop until the condition holds or the time is up; whether
+// it held. (Qt's own QTRY macros report to Qt's test log, not to gtest.)
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Points in the window's client coordinates for Qt's real routing.
 QWindow* WindowOf(const TForm1& form);

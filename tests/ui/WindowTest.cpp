@@ -178,17 +178,8 @@ TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
     auto form = ShowGameWindow();
     QWidget* window = form->Handle();
 
-    window->resize(900, 600);
-    QTRY_COMPARE(form->ClientWidth(), 900);
-    EXPECT_EQ(form->ClientHeight(), 600);
-    EXPECT_TRUE(BoxOf(form->Image4) == (Box{0, 0, 900, 600}));
-    EXPECT_TRUE(BoxOf(form->Button3) == (Box{496, 428, 153, 25}));
-    form->Button1->Click();
-    EXPECT_EQ(form->Image1->Left(), 800) << "birds come back at the new client width less 100";
-    form->Button2->Click();
-
     window->resize(600, 400);
-    QTRY_VERIFY(form->HorzScrollBar()->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return form->HorzScrollBar()->isVisible(); }));
     EXPECT_TRUE(form->VertScrollBar()->isVisible());
     EXPECT_EQ(form->ClientWidth(), 600 - form->VertScrollBar()->width());
     // The background spans the scroll range, not just the client area.
@@ -197,10 +188,19 @@ TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
 
     // Only the direction that overflows gets a bar.
     window->resize(720, 440);
-    QTRY_VERIFY(!form->HorzScrollBar()->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return !form->HorzScrollBar()->isVisible(); }));
     EXPECT_TRUE(form->VertScrollBar()->isVisible());
 
     window->resize(689, 478);
-    QTRY_VERIFY(!form->VertScrollBar()->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return !form->VertScrollBar()->isVisible(); }));
     EXPECT_EQ(form->ClientWidth(), 689);
+
+    window->resize(900, 600);
+    ASSERT_TRUE(WaitUntil([&] { return form->ClientWidth() == 900; }));
+    EXPECT_EQ(form->ClientHeight(), 600);
+    EXPECT_TRUE(BoxOf(form->Image4) == (Box{0, 0, 900, 600}));
+    EXPECT_TRUE(BoxOf(form->Button3) == (Box{496, 428, 153, 25}));
+    form->Button1->Click();
+    EXPECT_EQ(form->Image1->Left(), 800) << "birds come back at the new client width less 100";
+    form->Button2->Click();
 }
