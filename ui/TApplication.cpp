@@ -2,6 +2,7 @@
 
 #include "Graphics.h"
 #include "Guard.h"
+#include "HintController.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TJPEGImage.h"
@@ -54,7 +55,9 @@ void QueueFailure(std::exception_ptr failure) noexcept
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)), presenter_(ShowMessageBox)
+    : qt_(std::make_unique<QApplication>(argc, argv)),
+      hints_(std::make_unique<HintController>()),
+      presenter_(ShowMessageBox)
 {
     Application = this;
     title_ = TitleFromPath(QCoreApplication::applicationFilePath().toStdString());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class HintController;
 class QApplication;
 class TForm;
 
@@ -59,6 +60,9 @@ public:
     static std::string ReportText(const std::string& message);
     bool InReport() const { return inReport_; }
 
+    // The hints are enabled from start-up, before any window is built.
+    HintController& Hints() const { return *hints_; }
+
     // Screen depth in bits per pixel, read once at start.
     int ScreenBitsPerPixel() const { return screenBits_; }
 
@@ -67,6 +71,7 @@ private:
     void FailedToCreate(const std::exception_ptr& failure);
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<HintController> hints_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -25,7 +26,11 @@ namespace {
 HintController& Hints() { return Application->Hints(); }
 const THintWindow& HintWindow() { return Hints().HintWindow(); }
 
-QRect HintRect() { return QRect(HintWindow().Left(), HintWindow().Top(), HintWindow().Width(), HintWindow().Height()); }
+QRect HintRect()
+{
+    const THintWindow& hint = HintWindow();
+    return QRect(hint.Left(), hint.Top(), hint.Width(), hint.Height());
+}
 
 QRect ScreenAt(const QPoint& global)
 {
@@ -62,7 +67,8 @@ public:
     // The middle of the control, in the window's coordinates.
     QPoint PointIn(const TControl* control, QPoint offset = {}) const
     {
-        return control->Handle()->mapTo(form->Handle(), QPoint(control->Width() / 2, control->Height() / 2) + offset);
+        const QPoint middle(control->Width() / 2, control->Height() / 2);
+        return control->Handle()->mapTo(form->Handle(), middle + offset);
     }
 
     QPoint Global(const QPoint& local) const { return Window()->mapToGlobal(local); }
@@ -100,8 +106,9 @@ public:
         EXPECT_GT(hint.top(), at.y());
         EXPECT_LE(hint.top(), at.y() + 32) << "just below the pointer";
         EXPECT_LE(hint.left(), at.x());
-        if (hint.left() < at.x())
+        if (hint.left() < at.x()) {
             EXPECT_EQ(hint.right(), ScreenAt(at).right()) << "moved left only as far as the screen needs";
+        }
     }
 
     ReportRecorder reports;
@@ -203,8 +210,14 @@ TEST_F(HintTest, TouchingRadioButtonsShowTheNextHintAtOnce)
 
 TEST_F(HintTest, HiddenRadioButtonsShowNoHint)
 {
+    // Hidden while its hint waits: at the end of the wait there is nothing to show.
+    MoveOnto(form->RadioButton2);
+    ASSERT_EQ(Hints().PendingInterval(), 500);
     for (int i = 1; i <= 3; ++i)
         form->SetRadioButtonVisible(i, false);
+    Hints().FirePendingTimer();
+    EXPECT_FALSE(HintWindow().Showing());
+
     for (const TControl* radio : {form->RadioButton1, form->RadioButton2, form->RadioButton3}) {
         SCOPED_TRACE(radio->Caption());
         MoveOnto(form->Label4);
@@ -236,7 +249,8 @@ TEST_F(HintTest, NoHintWhileTheWindowIsNotActive)
 {
     QApplication::setActiveWindow(nullptr);
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
-    for (const TControl* control : {form->Label5, form->RadioButton1}) {
+    const TControl* const hinted[] = {form->Label5, form->RadioButton1};
+    for (const TControl* control : hinted) {
         MoveOnto(control);
         ExpectNoHintPending();
         Hints().FirePendingTimer();
@@ -303,6 +317,8 @@ struct CancelCase {
     std::function<void(HintTest&)> after;
 };
 
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
+
 void Nothing(HintTest&) {}
 
 const CancelCase cancelCases[] = {
@@ -318,8 +334,8 @@ const CancelCase cancelCases[] = {
     {"MouseRelease",
         [](HintTest& t) { QTest::mousePress(t.Window(), Qt::LeftButton, {}, HintTest::Background); },
         [](HintTest& t) { QTest::mouseRelease(t.Window(), Qt::LeftButton, {}, t.pointer); }, Nothing},
-    {"DoubleClick", Nothing, [](HintTest& t) { QTest::mouseDClick(t.Window(), Qt::LeftButton, {}, t.pointer); },
-        Nothing},
+    {"DoubleClick", Nothing,
+        [](HintTest& t) { QTest::mouseDClick(t.Window(), Qt::LeftButton, {}, t.pointer); }, Nothing},
     {"Wheel", Nothing,
         [](HintTest& t) {
             QWheelEvent wheel(t.pointer, t.Global(t.pointer), QPoint(), QPoint(0, 120), Qt::NoButton,
@@ -366,7 +382,7 @@ TEST_P(HintCancel, HidesTheHintAndTheNextOneWaitsAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HintCancel, ::testing::ValuesIn(cancelCases),
-    [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CancelCase>& param) { return std::string(param.param.name); });
 
 // The hint window alone, at the edges of the screen.
 TEST(HintWindowPlacement, OpensBelowThePointerAndStaysInsideTheScreen)
@@ -394,10 +410,12 @@ TEST(HintWindowPlacement, OpensBelowThePointerAndStaysInsideTheScreen)
         EXPECT_TRUE(screen.contains(hint));
         EXPECT_EQ(hint.left() == c.pointer.x(), c.roomRight);
         EXPECT_EQ(hint.top() == c.pointer.y() + drop, c.roomBelow);
-        if (!c.roomRight)
+        if (!c.roomRight) {
             EXPECT_EQ(hint.right(), screen.right());
-        if (!c.roomBelow)
+        }
+        if (!c.roomBelow) {
             EXPECT_EQ(hint.bottom(), screen.bottom());
+        }
         window.Hide();
         EXPECT_FALSE(window.Showing());
     }
@@ -414,7 +432,8 @@ TEST(HintWindowPlacement, WrapsOnlyATextWiderThanTheScreen)
     EXPECT_LT(window.Width(), screen.width());
 
     std::string longText;
-    while (QFontMetrics(QToolTip::font()).horizontalAdvance(QString::fromStdString(longText)) < 3 * screen.width())
+    const QFontMetrics metrics(QToolTip::font());
+    while (metrics.horizontalAdvance(QString::fromStdString(longText)) < 3 * screen.width())
         longText += "Очки - чем быстрее птица, тем больше. ";
     window.ActivateHint(pointer, longText);
     EXPECT_EQ(window.Text(), longText);
