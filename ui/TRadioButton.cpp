@@ -41,6 +41,7 @@ void TRadioButton::CaptionChanged()
 void TRadioButton::ColorChanged()
 {
     QPalette palette = Handle()->palette();
-    palette.setColor(QPalette::Window, ToQColor(Color()));
+    // Buttons fill with their background role, which is not the window's.
+    palette.setColor(Handle()->backgroundRole(), ToQColor(Color()));
     Handle()->setPalette(palette);
 }
