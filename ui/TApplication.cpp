@@ -19,8 +19,9 @@ namespace {
 
 void ShowMessageBox(const std::string& caption, const std::string& text)
 {
+    // Over the window that was active, so it opens on that window's monitor.
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
-        QMessageBox::Ok);
+        QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
