@@ -3,6 +3,8 @@
 // could do for it: read the files, decode them with plain libjpeg, scale with
 // a plain nearest-neighbour loop. Prints both and their ratio.
 
+#include "PlainLibjpeg.h"
+#include "RatioReporter.h"
 #include "TJPEGImage.h"
 #include "TPicture.h"
 
@@ -13,19 +15,12 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <map>
-#include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 namespace {
 
@@ -110,55 +105,6 @@ void FlightStepPictures(benchmark::State& state)
 }
 BENCHMARK(FlightStepPictures)->Unit(benchmark::kMicrosecond);
 
-std::vector<unsigned char> ReadFile(const std::string& name)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(name.c_str(), "rb"), std::fclose);
-    if (!file)
-        throw std::runtime_error("cannot open " + name);
-    std::vector<unsigned char> bytes;
-    unsigned char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    return bytes;
-}
-
-// libjpeg's own error exit ends the process: the frames here are sound.
-void DecodePlain(
-    const std::vector<unsigned char>& jpeg, std::vector<unsigned char>& rgb, int& width, int& height)
-{
-    jpeg_decompress_struct cinfo {};
-    jpeg_error_mgr errors {};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, jpeg.data(), jpeg.size());
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.dct_method = JDCT_FLOAT;
-    jpeg_start_decompress(&cinfo);
-    width = static_cast<int>(cinfo.output_width);
-    height = static_cast<int>(cinfo.output_height);
-    const std::size_t stride = cinfo.output_width * static_cast<std::size_t>(cinfo.output_components);
-    rgb.resize(stride * cinfo.output_height);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = rgb.data() + cinfo.output_scanline * stride;
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-}
-
-void ScaleNearest(
-    const std::vector<unsigned char>& rgb, int width, int height, QImage& window, const QRect& dest)
-{
-    for (int y = 0; y < dest.height(); ++y) {
-        const unsigned char* source = rgb.data() + std::size_t(y * height / dest.height()) * width * 3;
-        auto* target = reinterpret_cast<std::uint32_t*>(window.scanLine(dest.y() + y)) + dest.x();
-        for (int x = 0; x < dest.width(); ++x) {
-            const unsigned char* p = source + (x * width / dest.width()) * 3;
-            target[x] = 0xff000000u | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
-        }
-    }
-}
-
 void PlainLibjpegFloor(benchmark::State& state)
 {
     QImage window(WindowWidth, WindowHeight, QImage::Format_RGB32);
@@ -166,11 +112,11 @@ void PlainLibjpegFloor(benchmark::State& state)
     std::vector<unsigned char> rgb;
     for (auto _ : state) {
         for (std::size_t i = 0; i < FrameNames.size(); ++i) {
-            const std::vector<unsigned char> jpeg = ReadFile(FrameNames[i]);
+            const std::vector<unsigned char> jpeg = bench::ReadFile(FrameNames[i]);
             int width = 0;
             int height = 0;
-            DecodePlain(jpeg, rgb, width, height);
-            ScaleNearest(rgb, width, height, window, BirdRects[i]);
+            bench::DecodePlain(jpeg, rgb, width, height);
+            bench::ScaleNearest(rgb, width, height, window, BirdRects[i]);
         }
     }
     benchmark::DoNotOptimize(window.constBits());
@@ -198,51 +144,6 @@ void BackgroundRepaint(benchmark::State& state)
 }
 BENCHMARK(BackgroundRepaint)->Unit(benchmark::kMicrosecond);
 
-// Remembers each benchmark's time per iteration (the median when repeated)
-// and prints the ratio of ours to the floor after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colour only on a terminal, as the library's own reporter does.
-    RatioReporter()
-        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median
-                || (run.run_type == Run::RT_Iteration && !medians_.count(run.run_name.function_name))) {
-                times_[run.run_name.function_name] = { run.GetAdjustedRealTime(), run.GetAdjustedCPUTime() };
-                if (median)
-                    medians_.insert(run.run_name.function_name);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio() const
-    {
-        const auto ours = times_.find("FlightStepPictures");
-        const auto floor = times_.find("PlainLibjpegFloor");
-        if (ours == times_.end() || floor == times_.end())
-            return;
-        std::printf("flight step pictures %.1f us, plain libjpeg floor %.1f us: ratio %.2f real time, "
-                    "%.2f CPU time (target <= 1.5)\n",
-            ours->second.real, floor->second.real, ours->second.real / floor->second.real,
-            ours->second.cpu / floor->second.cpu);
-    }
-
-private:
-    struct Time {
-        double real;
-        double cpu;
-    };
-    std::map<std::string, Time> times_;
-    std::set<std::string> medians_;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -251,9 +152,9 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     const FrameDirectory frames;
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatio("FlightStepPictures", "PlainLibjpegFloor", "flight step pictures", "1.5");
     benchmark::Shutdown();
     return 0;
 }

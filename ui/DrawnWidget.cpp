@@ -21,11 +21,21 @@ bool DrawnWidget::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void DrawnWidget::paintEvent(QPaintEvent*)
+void DrawnWidget::paintEvent(QPaintEvent* event)
 {
     GuardedPaint([&] {
         QPainter painter(this);
-        control_.Paint(painter);
+        // Qt scales a picture quickly only under a one-rectangle clip; a
+        // region of several takes a slow path through its thread pool.
+        const QRegion& region = event->region();
+        if (region.rectCount() <= 1) {
+            control_.Paint(painter);
+            return;
+        }
+        for (const QRect& rect : region) {
+            painter.setClipRect(rect);
+            control_.Paint(painter);
+        }
     });
 }
 
