@@ -3,7 +3,18 @@ BUILD ?= build
 TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test clean
+# Robustness runs, each in its own build folder: `make fuzz` (clang,
+# libFuzzer) and `make test-sanitize` (the whole suite under ASan and UBSan).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS ?=
+SANITIZE_BUILD ?= build-asan
+JOBS ?= 2
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+.PHONY: all deps build run test clean fuzz test-sanitize
 
 all: build
 
@@ -22,6 +33,30 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
+
+# Loads and draws random picture files for FUZZ_SECONDS; new inputs that
+# reach new code collect in $(FUZZ_BUILD)/corpus, findings in $(FUZZ_BUILD)/crash-*.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DZUNK_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target picture_fuzzer
+	@mkdir -p $(FUZZ_BUILD)/corpus
+	$(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/picture_fuzzer -max_total_time=$(FUZZ_SECONDS) \
+	  -max_len=65536 -rss_limit_mb=2048 -timeout=30 -use_value_profile=1 -dict=fuzz/jpeg.dict \
+	  -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_FLAGS) \
+	  $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/fuzz/seeds assets/frames assets/stored
+
+# The whole suite, end-to-end tests included, built with ASan and UBSan.
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUNK_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j2
+
+# The README's performance figures, side by side in one run (about ten
+# minutes): the benchmarks, then the real program under Xvfb.
+.PHONY: bench
+bench: build
+	python3 scripts/perf --build $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

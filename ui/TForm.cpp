@@ -84,8 +84,6 @@ void TForm::InsertControl(TControl* control)
     widget->setParent(surface_);
     if (control->IsWindowed()) {
         widget->raise();
-        auto* winControl = static_cast<TWinControl*>(control);
-        tabList_.push_back(winControl);
         widget->installEventFilter(window_.get());
     } else {
         // Drawn controls stay beneath every windowed control.
@@ -101,8 +99,13 @@ void TForm::InsertControl(TControl* control)
 void TForm::RemoveControl(TControl* control)
 {
     std::erase(controls_, control);
-    std::erase_if(tabList_, [control](const TWinControl* c) { return c == control; });
 }
+
+// Joined by the windowed control itself once it is one: the base part that
+// inserts a control knows nothing of tab stops yet.
+void TForm::AddToTabList(TWinControl* control) { tabList_.push_back(control); }
+
+void TForm::RemoveFromTabList(TWinControl* control) { std::erase(tabList_, control); }
 
 void TForm::ControlBoundsChanged(TControl*) { Relayout(); }
 

@@ -62,6 +62,8 @@ public:
     // Called by the controls.
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    void AddToTabList(TWinControl* control);
+    void RemoveFromTabList(TWinControl* control);
     void ControlBoundsChanged(TControl* control);
     void SortTabList();
     void RadioGroupChanged();

@@ -7,7 +7,10 @@
 TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent, widget, true)
 {
     widget->setFocusPolicy(Qt::StrongFocus);
+    parent->AddToTabList(this);
 }
+
+TWinControl::~TWinControl() { Parent()->RemoveFromTabList(this); }
 
 void TWinControl::SetTabOrder(int tabOrder)
 {

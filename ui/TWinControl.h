@@ -6,6 +6,7 @@
 // control, taking the keyboard focus and its own mouse input.
 class TWinControl : public TControl {
 public:
+    ~TWinControl() override;
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder);
     virtual bool TabStop() const { return tabStop_; }

@@ -114,6 +114,10 @@ void JpegDecompressor::Decode(QImage& image, bool quantize)
     // Each row below takes exactly this many bytes per pixel.
     if (cinfo_.output_components != (quantized ? 1 : 4))
         ERREXIT(&cinfo_, JERR_CONVERSION_NOTIMPL);
+    // The palette comes from a grey or an RGB colour map; libjpeg also
+    // quantises a two-component file, whose map has neither.
+    if (quantized && cinfo_.out_color_components != 1 && cinfo_.out_color_components != 3)
+        ERREXIT(&cinfo_, JERR_CONVERSION_NOTIMPL);
     image = QImage(static_cast<int>(cinfo_.output_width), static_cast<int>(cinfo_.output_height),
         quantized ? QImage::Format_Indexed8 : QImage::Format_RGB32);
     if (image.isNull())

@@ -1,0 +1,116 @@
+// libFuzzer target: each input is the bytes of a picture file, loaded the way
+// the game loads its built-in pictures and drawn the way it draws a bird, so
+// both the header read and the decode at first draw see it. A refusal (EJPEG)
+// is an answer; any other exception, a crash, a leak or a sanitizer report is
+// a finding.
+#include "Exceptions.h"
+#include "JpegDecompressor.h"
+#include "TJPEGImage.h"
+#include "TPicture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr QRect BirdRect { 0, 0, 73, 33 };
+constexpr QRgb Background = 0xff00ff00;
+
+// Pictures between this and the decoder's own limit decode exactly like small
+// ones, only slower: left at the header, they would eat the fuzzer's time.
+constexpr std::uint64_t DecodedPixelsAtMost = std::uint64_t { 1 } << 20;
+// Small enough to be drawn once more at their own size, unscaled.
+constexpr std::uint64_t UnscaledPixelsAtMost = 256 * 256;
+
+[[noreturn]] void Fail(const char* what)
+{
+    std::fprintf(stderr, "picture_fuzzer: %s\n", what);
+    std::abort();
+}
+
+// Reads every decoded byte, so ASan checks the whole buffer, and checks what
+// Qt relies on when it draws: the header's size, opaque RGB32 pixels, and
+// palette indices inside the palette (Qt reads the table unchecked).
+void CheckBitmap(const TJPEGImage& picture)
+{
+    const QImage& bitmap = picture.Bitmap();
+    if (bitmap.isNull())
+        return;
+    if (bitmap.width() != picture.Width() || bitmap.height() != picture.Height())
+        Fail("decoded size differs from the header's");
+    const bool indexed = bitmap.format() == QImage::Format_Indexed8;
+    if (!indexed && bitmap.format() != QImage::Format_RGB32)
+        Fail("decoded into an unexpected pixel format");
+    if (indexed && bitmap.colorCount() == 0)
+        Fail("indexed picture without a palette");
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const uchar* line = bitmap.constScanLine(y);
+        for (int x = 0; x < bitmap.width(); ++x) {
+            if (indexed ? line[x] >= bitmap.colorCount()
+                        : qAlpha(reinterpret_cast<const QRgb*>(line)[x]) != 0xff)
+                Fail(indexed ? "palette index past the palette" : "RGB32 pixel not opaque");
+        }
+    }
+}
+
+void DrawAt(TPicture& picture, int width, int height)
+{
+    QImage canvas(width, height, QImage::Format_RGB32);
+    canvas.fill(Background);
+    QPainter painter(&canvas);
+    picture.Draw(painter, QRect(0, 0, width, height));
+}
+
+void LoadAndDraw(const std::uint8_t* data, std::size_t size, int screenBits)
+{
+    TJPEGImage::SetScreenBitsPerPixel(screenBits);
+    TPicture picture;
+    try {
+        picture.LoadFromMemory(data, size);
+    } catch (const EJPEG&) {
+        return;
+    }
+    const TJPEGImage* jpeg = picture.Graphic();
+    if (jpeg == nullptr)
+        Fail("a load succeeded without a picture");
+    const auto pixels = std::uint64_t(jpeg->Width()) * std::uint64_t(jpeg->Height());
+    if (size > 0 && pixels == 0)
+        Fail("a picture with no pixels was accepted");
+    if (pixels > DecodedPixelsAtMost && pixels <= JpegDecompressor::MaxPixels)
+        return;
+
+    const long decodes = TJPEGImage::DecodeCount();
+    try {
+        DrawAt(picture, BirdRect.width(), BirdRect.height());
+    } catch (const EJPEG&) {
+        // Decode errors surface from the first draw only.
+    }
+    if (TJPEGImage::DecodeCount() != decodes + 1)
+        Fail("the first draw did not decode exactly once");
+    CheckBitmap(*jpeg);
+
+    // Later draws show what the first one decoded, without decoding or
+    // throwing again; an EJPEG here escapes and is a finding.
+    if (pixels > 0 && pixels <= UnscaledPixelsAtMost)
+        DrawAt(picture, jpeg->Width(), jpeg->Height());
+    else
+        DrawAt(picture, BirdRect.width(), BirdRect.height());
+    if (TJPEGImage::DecodeCount() != decodes + 1)
+        Fail("a later draw decoded again");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // 8 bits is a palette screen: colour pictures are quantised there.
+    for (const int screenBits : { 32, 8 })
+        LoadAndDraw(data, size, screenBits);
+    return 0;
+}
