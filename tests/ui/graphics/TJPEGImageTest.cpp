@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -268,6 +269,54 @@ TEST_P(FailsAtFirstDraw, ThenKeepsWhatWasDecoded)
         ExpectHalves(later, BirdRect, Red, Blue, 10);
     else
         EXPECT_EQ(later, Canvas());
+}
+
+// A file of two colour components: libjpeg hands back a colour map of two
+// rows when it reduces colours, which no palette of ours can be built from.
+std::vector<unsigned char> TwoComponents()
+{
+    jpeg_compress_struct cinfo {};
+    jpeg_error_mgr errors {};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = 16;
+    cinfo.image_height = 8;
+    cinfo.input_components = 2;
+    cinfo.in_color_space = JCS_UNKNOWN;
+    jpeg_set_defaults(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(32, 128);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = { row.data() };
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::vector<unsigned char> jpeg(buffer, buffer + size);
+    std::free(buffer);
+    return jpeg;
+}
+
+TEST_F(PictureTest, RefusesTwoComponentFilesOnEveryScreen)
+{
+    for (int screenBits : { 32, 8 }) {
+        SCOPED_TRACE(screenBits);
+        TJPEGImage::SetScreenBitsPerPixel(screenBits);
+        TJPEGImage picture;
+        ASSERT_NO_THROW(picture.LoadFromBytes(TwoComponents()));
+        QImage canvas = Canvas();
+        try {
+            DrawOn(canvas, picture);
+            ADD_FAILURE() << "a two-component file was drawn";
+        } catch (const EJPEG& error) {
+            EXPECT_EQ(error.Code(), JERR_CONVERSION_NOTIMPL);
+        }
+        EXPECT_TRUE(OnlyInside(canvas, BirdRect));
+    }
+    TJPEGImage::SetScreenBitsPerPixel(32);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FailsAtFirstDraw,
