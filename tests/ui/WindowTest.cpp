@@ -172,6 +172,30 @@ TEST(Window, EnterClicksOnlyTheFocusedPushButton)
     form->Button2->Click();  // pause, so nothing ticks after the test
 }
 
+// A move inside the client area skips the relayout: the edge cases are a
+// move across the edge and back, and a move while the bars are up.
+TEST(Window, AControlMovedPastTheClientEdgeBringsScrollBarsAndTakesThemBack)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    form->Image2->SetBounds(689 - 73, 478 - 33, 73, 33);
+    EXPECT_FALSE(form->HorzScrollBar()->isVisible()) << "touching the edges is still inside";
+    EXPECT_FALSE(form->VertScrollBar()->isVisible());
+
+    form->Image2->SetBounds(700, 100, 73, 33);
+    ASSERT_TRUE(WaitUntil([&] { return form->HorzScrollBar()->isVisible(); }));
+    EXPECT_FALSE(form->VertScrollBar()->isVisible());
+    EXPECT_EQ(form->HorzScrollBar()->maximum(), 773 - form->ClientWidth());
+
+    form->Image2->SetBounds(720, 100, 73, 33);
+    EXPECT_EQ(form->HorzScrollBar()->maximum(), 793 - form->ClientWidth()) << "the range follows while shown";
+
+    form->Image2->SetBounds(300, 100, 73, 33);
+    ASSERT_TRUE(WaitUntil([&] { return !form->HorzScrollBar()->isVisible(); }));
+    EXPECT_EQ(form->ClientWidth(), 689);
+    EXPECT_EQ(form->ClientHeight(), 478);
+}
+
 TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
 {
     ScopedWorkDir dir;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <cctype>
 #include <cstdio>
@@ -66,6 +67,10 @@ TApplication::TApplication(int& argc, char** argv)
         screenBits_ = screen->depth();
     TJPEGImage::SetScreenBitsPerPixel(screenBits_);
     RegisterFontSubstitutes();
+    // Qt's pixmap cache ages what it holds on a 30 s timer, which would wake
+    // the idle program. Without room in it the style draws its buttons the
+    // same way, through a pixmap it then drops; ours repaint rarely.
+    QPixmapCache::setCacheLimit(0);
 }
 
 TApplication::~TApplication()
