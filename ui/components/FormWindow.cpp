@@ -30,8 +30,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers();
+    // With Alt held a key is the system's, never a control's: Qt's buttons
+    // would click on Alt+Enter and move the focus on Alt+arrow.
     if (mods & Qt::AltModifier)
-        return false;
+        return true;
     bool handled = true;
     switch (key->key()) {
     case Qt::Key_Tab:
