@@ -186,6 +186,38 @@ TEST(Window, EnterClicksOnlyTheFocusedPushButton)
     form->Button2->Click();  // pause, so nothing ticks after the test
 }
 
+TEST(Window, TheFocusedControlShowsAFocusMark)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    const auto changedPixels = [](const QImage& a, const QImage& b) {
+        int changed = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                changed += a.pixel(x, y) != b.pixel(x, y);
+        }
+        return changed;
+    };
+    // Each control with the focus and without it; the focus goes to a
+    // control of the other kind, so that no push button is the default one.
+    TWinControl* const controls[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->Button1,
+        form->Button2, form->Button3};
+    for (TWinControl* control : controls) {
+        SCOPED_TRACE(control->Caption());
+        auto* level = dynamic_cast<TRadioButton*>(control);
+        (level ? level : form->RadioButton2)->SetChecked(true);
+        TWinControl* elsewhere = level ? static_cast<TWinControl*>(form->Button1) : form->RadioButton2;
+        elsewhere->SetFocus();
+        const QImage plain = control->Handle()->grab().toImage();
+        control->SetFocus();
+        ASSERT_TRUE(control->Focused());
+        const QImage focused = control->Handle()->grab().toImage();
+        EXPECT_GE(changedPixels(plain, focused), 2 * control->Height()) << "no mark, or hardly one";
+        elsewhere->SetFocus();
+        EXPECT_EQ(changedPixels(plain, control->Handle()->grab().toImage()), 0) << "the mark stays behind";
+    }
+}
+
 TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
 {
     ScopedWorkDir dir;
