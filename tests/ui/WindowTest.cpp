@@ -250,3 +250,24 @@ TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
     EXPECT_EQ(form->Image1->Left(), 800) << "birds come back at the new client width less 100";
     form->Button2->Click();
 }
+
+TEST(Window, AScrollArrowMovesTheContentALine)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    form->Handle()->resize(400, 300);
+    ASSERT_TRUE(WaitUntil([&] { return form->HorzScrollBar()->isVisible() && form->VertScrollBar()->isVisible(); }));
+    // The arrows sit at the ends of each bar, as long as the bar is thick.
+    QScrollBar* vbar = form->VertScrollBar();
+    const int thick = vbar->width();
+    QTest::mouseClick(vbar, Qt::LeftButton, {}, QPoint(thick / 2, vbar->height() - thick / 2));
+    EXPECT_EQ(vbar->value(), 20);
+    EXPECT_EQ(form->Surface()->y(), -20) << "the controls scroll with the bar";
+    QTest::mouseClick(vbar, Qt::LeftButton, {}, QPoint(thick / 2, thick / 2));
+    EXPECT_EQ(vbar->value(), 0);
+
+    QScrollBar* hbar = form->HorzScrollBar();
+    QTest::mouseClick(hbar, Qt::LeftButton, {}, QPoint(hbar->width() - thick / 2, thick / 2));
+    EXPECT_EQ(hbar->value(), 20);
+    EXPECT_EQ(form->Surface()->x(), -20);
+}
