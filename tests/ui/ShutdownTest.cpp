@@ -54,11 +54,11 @@ TEST(Shutdown, AnEndAskedDuringAReportComesWhenThePlayerClosesIt)
     auto form = ShowGameWindow();
     form->IsMainForm = true;
     const Ask asks[] = {
-        { "nothing asked", {} },
-        { "the window closed", [](TForm1& f) { f.Close(); } },
-        { "SIGTERM", [](TForm1&) { std::raise(SIGTERM); } },
-        { "SIGINT", [](TForm1&) { std::raise(SIGINT); } },
-        { "SIGHUP", [](TForm1&) { std::raise(SIGHUP); } },
+        {"nothing asked", {}},
+        {"the window closed", [](TForm1& f) { f.Close(); }},
+        {"SIGTERM", [](TForm1&) { std::raise(SIGTERM); }},
+        {"SIGINT", [](TForm1&) { std::raise(SIGINT); }},
+        {"SIGHUP", [](TForm1&) { std::raise(SIGHUP); }},
     };
     for (const Ask& ask : asks) {
         std::vector<std::string> shown;
@@ -77,12 +77,12 @@ TEST(Shutdown, AnEndAskedDuringAReportComesWhenThePlayerClosesIt)
             boxLoop = box.exec();
             visibleDuringReport = form->Handle()->isVisible();
         });
-        const int code
-            = RunLoop([] { Guarded([] { throw EFOpenError("b1.jpg"); }); }, ask.request ? 2000 : 500);
+        const int giveUpMs = ask.request ? 2000 : 500;
+        const int code = RunLoop([] { Guarded([] { throw EFOpenError("b1.jpg"); }); }, giveUpMs);
         EXPECT_EQ(code, ask.request ? 0 : kStillRunning) << ask.name;
         EXPECT_EQ(boxLoop, 1) << ask.name << ": the box was taken away before the player closed it";
         EXPECT_TRUE(visibleDuringReport) << ask.name;
-        EXPECT_EQ(shown, std::vector<std::string> { "Cannot open file b1.jpg." }) << ask.name;
+        EXPECT_EQ(shown, std::vector<std::string>{"Cannot open file b1.jpg."}) << ask.name;
     }
     form->IsMainForm = false;
 }
@@ -95,9 +95,9 @@ TEST(Shutdown, AnEndAskedBeforeTheLoopRunsEndsItAsSoonAsItRuns)
 
 TEST(Shutdown, ASignalIgnoredAtStartStaysIgnoredAndWhatWasThereComesBack)
 {
-    struct sigaction application { };
-    struct sigaction applicationHup { };
-    struct sigaction ignore { };
+    struct sigaction application {};
+    struct sigaction applicationHup {};
+    struct sigaction ignore {};
     sigaction(SIGTERM, nullptr, &application);
     sigaction(SIGHUP, nullptr, &applicationHup);
     ignore.sa_handler = SIG_IGN;
@@ -111,7 +111,7 @@ TEST(Shutdown, ASignalIgnoredAtStartStaysIgnoredAndWhatWasThereComesBack)
         std::raise(SIGTERM);
         EXPECT_TRUE(WaitUntil([&] { return ends == 1; }, 2000));
     }
-    struct sigaction now { };
+    struct sigaction now {};
     sigaction(SIGHUP, nullptr, &now);
     EXPECT_EQ(now.sa_handler, SIG_IGN);
     sigaction(SIGTERM, nullptr, &now);

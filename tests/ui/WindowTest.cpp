@@ -128,6 +128,15 @@ const KeyCase keyCases[] = {
     {"Up from PAUSE goes to START", true, 1, Qt::Key_Up, Qt::NoModifier, 0},
     {"Right from EXIT skips hidden levels", true, 2, Qt::Key_Right, Qt::NoModifier, 0},
     {"Escape does nothing", false, 1, Qt::Key_Escape, Qt::NoModifier, 1},
+    // The window's keys act only while Alt is not held.
+    {"Alt+Tab stays on EXIT", false, 2, Qt::Key_Tab, Qt::AltModifier, 2},
+    {"Alt+Shift+Tab stays on START", false, 0, Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier, 0},
+    {"Alt+Right stays on START", false, 0, Qt::Key_Right, Qt::AltModifier, 0},
+    {"Alt+Left stays on PAUSE", false, 1, Qt::Key_Left, Qt::AltModifier, 1},
+    {"Alt+Down stays on EXIT", false, 2, Qt::Key_Down, Qt::AltModifier, 2},
+    {"Alt+Up stays on the level", false, 4, Qt::Key_Up, Qt::AltModifier, 4},
+    {"Alt+Down stays on the level", false, 4, Qt::Key_Down, Qt::AltModifier, 4},
+    {"Alt+Right stays on the level", false, 4, Qt::Key_Right, Qt::AltModifier, 4},
 };
 
 TWinControl* ByTabOrder(const TForm1& form, int order) { return form.TabList().at(static_cast<size_t>(order)); }
@@ -147,6 +156,7 @@ TEST(Window, KeysMoveTheFocusInTabOrder)
         ByTabOrder(*form, c.from)->SetFocus();
         QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
         EXPECT_TRUE(ByTabOrder(*form, c.to)->Focused());
+        EXPECT_TRUE(form->RadioButton2->Checked()) << "no key moves the level";
         form->SetTimerEnabled(1, false);
         form->SetTimerEnabled(2, false);
     }
@@ -163,6 +173,10 @@ TEST(Window, EnterClicksOnlyTheFocusedPushButton)
     form->Button1->SetFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_FALSE(form->Timer1->Counting()) << "Shift+Enter is not Enter";
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        EXPECT_FALSE(form->Timer1->Counting()) << "Alt+Enter is not Enter";
+    }
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(form->Timer1->Counting());

@@ -42,7 +42,7 @@ std::string MessageOf(const std::exception_ptr& failure)
     }
 }
 
-} // namespace
+}  // namespace
 
 void ReportFailure(std::exception_ptr failure) noexcept
 {
@@ -59,10 +59,10 @@ void QueueFailure(std::exception_ptr failure) noexcept
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv))
-    , terminationSignals_(std::make_unique<TerminationSignals>([this] { Terminate(); }))
-    , hints_(std::make_unique<HintController>())
-    , presenter_(ShowMessageBox)
+    : qt_(std::make_unique<QApplication>(argc, argv)),
+      terminationSignals_(std::make_unique<TerminationSignals>([this] { Terminate(); })),
+      hints_(std::make_unique<HintController>()),
+      presenter_(ShowMessageBox)
 {
     Application = this;
     title_ = TitleFromPath(QCoreApplication::applicationFilePath().toStdString());
@@ -124,8 +124,7 @@ void TApplication::Terminate()
     // Asked before the loop runs (from the report of a failing creation
     // handler), the end waits for the loop to start.
     if (QThread::currentThread()->loopLevel() == 0)
-        QMetaObject::invokeMethod(
-            qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     else
         QCoreApplication::exit(0);
 }

@@ -24,14 +24,17 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // The title comes from the executable's file name: "zunk" gives "Zunk".
+    // The title is the executable's file name up to its first dot, every
+    // letter after the first in lower case: "zunk" stays "zunk", "GAME.EXE"
+    // gives "Game".
     const std::string& Title() const { return title_; }
     static std::string TitleFromPath(const std::string& path);
 
-    void Initialize() { }
+    void Initialize() {}
 
     // The variable names the new window before its construction begins.
-    template <class T> void CreateForm(T*& reference)
+    template <class T>
+    void CreateForm(T*& reference)
     {
         void* memory = ::operator new(sizeof(T));
         reference = static_cast<T*>(memory);

@@ -15,7 +15,7 @@ class QSocketNotifier;
 // instance goes away.
 class TerminationSignals {
 public:
-    static constexpr std::array<int, 3> Watched = { SIGTERM, SIGINT, SIGHUP };
+    static constexpr std::array<int, 3> Watched = {SIGTERM, SIGINT, SIGHUP};
 
     explicit TerminationSignals(std::function<void()> onSignal);
     ~TerminationSignals();
@@ -25,10 +25,7 @@ public:
 private:
     class Descriptor {
     public:
-        explicit Descriptor(int fd)
-            : fd_(fd)
-        {
-        }
+        explicit Descriptor(int fd) : fd_(fd) {}
         ~Descriptor();
         Descriptor(const Descriptor&) = delete;
         Descriptor& operator=(const Descriptor&) = delete;
