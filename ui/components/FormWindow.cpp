@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
 
 FormWindow::FormWindow(TForm& form) : form_(form) { setFocusPolicy(Qt::NoFocus); }
 
@@ -24,14 +26,47 @@ void FormWindow::closeEvent(QCloseEvent* event)
         QCoreApplication::quit();
 }
 
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The platform window exists from the first showing on; installing
+    // again on a later showing only moves the filter to the front.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers();
-    if (mods & Qt::AltModifier)
+    if (event->type() == QEvent::KeyPress && watched != windowHandle())
+        return FilterKey(watched, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::MouseButtonPress && watched == windowHandle())
+        return PressAlone(watched, static_cast<QMouseEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+// Qt hands every press to the widget that took the first button until all
+// buttons are up. Right and middle presses take no capture here, so a left
+// press among them goes out again as if it were the only button held, and
+// Qt's routing gives it to the control under the pointer.
+bool FormWindow::PressAlone(QObject* watched, QMouseEvent* press)
+{
+    if (press->button() != Qt::LeftButton || press->buttons() == Qt::LeftButton)
         return false;
+    QMouseEvent alone(press->type(), press->position(), press->scenePosition(), press->globalPosition(),
+        Qt::LeftButton, Qt::LeftButton, press->modifiers(), press->pointingDevice());
+    alone.setTimestamp(press->timestamp());
+    QCoreApplication::sendEvent(watched, &alone);
+    press->setAccepted(alone.isAccepted());
+    return true;
+}
+
+bool FormWindow::FilterKey(QObject* watched, const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    // With Alt held a key is the system's, never a control's: Qt's buttons
+    // would click on Alt+Enter and move the focus on Alt+arrow.
+    if (mods & Qt::AltModifier)
+        return true;
     bool handled = true;
     switch (key->key()) {
     case Qt::Key_Tab:

@@ -23,7 +23,9 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // The title comes from the executable's file name: "zunk" gives "Zunk".
+    // The title is the executable's file name up to its first dot, every
+    // letter after the first in lower case: "zunk" stays "zunk", "GAME.EXE"
+    // gives "Game".
     const std::string& Title() const { return title_; }
     static std::string TitleFromPath(const std::string& path);
 
