@@ -3,6 +3,7 @@
 // repaint do, and the process's processor time per decode is compared.
 // Files over the decoder's bounds are refused part-way; their time counts.
 // Usage: worst_decode_bench [--screen-bits=8] [benchmark flags]
+//        worst_decode_bench --write=DIRECTORY   (only writes the files)
 
 #include "Exceptions.h"
 #include "JpegDecompressor.h"
@@ -19,6 +20,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -82,6 +85,18 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The largest square the decoder takes, in whole blocks.
+    const int side = static_cast<int>(std::sqrt(static_cast<double>(JpegDecompressor::MaxPixels))) / 16 * 16;
+    if (argc == 2 && std::strncmp(argv[1], "--write=", 8) == 0) {
+        const std::filesystem::path directory = argv[1] + 8;
+        std::filesystem::create_directories(directory);
+        for (const bench::WorstJpeg& file : bench::WorstJpegs(side, side, JpegDecompressor::MaxScans)) {
+            std::ofstream out(directory / (file.name + ".jpg"), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(file.bytes.data()),
+                static_cast<std::streamsize>(file.bytes.size()));
+        }
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--screen-bits=", 14) == 0) {
             TJPEGImage::SetScreenBitsPerPixel(std::atoi(argv[i] + 14));
@@ -98,8 +113,6 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark(Reference, LoadAndDraw, b1)
         ->Unit(benchmark::kMillisecond)
         ->MeasureProcessCPUTime();
-    // The largest square the decoder takes, in whole blocks.
-    const int side = static_cast<int>(std::sqrt(static_cast<double>(JpegDecompressor::MaxPixels))) / 16 * 16;
     for (const bench::WorstJpeg& file : bench::WorstJpegs(side, side, JpegDecompressor::MaxScans)) {
         benchmark::RegisterBenchmark(file.name.c_str(), LoadAndDraw, file.bytes)
             ->Unit(benchmark::kMillisecond)

@@ -68,8 +68,9 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
-    // Qt drops the window manager's close request for a window that a modal
-    // box blocks, so during a report it is taken here, before Qt sees it.
+    // On X11 Qt drops the window manager's close request for a window that a
+    // modal box blocks (on Wayland it comes as a close event all the same),
+    // so during a report it is taken here, before Qt sees it.
     if (form_.IsMainForm && Application != nullptr && Application->InReport()
         && IsWindowManagerClose(eventType, message))
         Application->Terminate();
