@@ -1,18 +1,22 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "Graphics.h"
 #include "Guard.h"
 #include "HintController.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TJPEGImage.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QThread>
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 TApplication* Application = nullptr;
 
@@ -58,6 +62,7 @@ void QueueFailure(std::exception_ptr failure) noexcept
 
 TApplication::TApplication(int& argc, char** argv)
     : qt_(std::make_unique<QApplication>(argc, argv)),
+      terminationSignals_(std::make_unique<TerminationSignals>([this] { Terminate(); })),
       hints_(std::make_unique<HintController>()),
       presenter_(ShowMessageBox)
 {
@@ -67,6 +72,7 @@ TApplication::TApplication(int& argc, char** argv)
         screenBits_ = screen->depth();
     TJPEGImage::SetScreenBitsPerPixel(screenBits_);
     RegisterFontSubstitutes();
+    InstallAccessibility();
     // Qt's pixmap cache ages what it holds on a 30 s timer, which would wake
     // the idle program. Without room in it the style draws its buttons the
     // same way, through a pixmap it then drops; ours repaint rarely.
@@ -114,7 +120,21 @@ int TApplication::Run()
     return qt_->exec();
 }
 
-void TApplication::Terminate() { QCoreApplication::quit(); }
+void TApplication::Terminate()
+{
+    // The loop running during a report is the box's own: ending it would
+    // take the box away unread, and the next failure would open another.
+    if (inReport_) {
+        terminateAfterReport_ = true;
+        return;
+    }
+    // Asked before the loop runs (from the report of a failing creation
+    // handler), the end waits for the loop to start.
+    if (QThread::currentThread()->loopLevel() == 0)
+        QMetaObject::invokeMethod(qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    else
+        QCoreApplication::exit(0);
+}
 
 std::string TApplication::ReportText(const std::string& message)
 {
@@ -136,4 +156,6 @@ void TApplication::ShowException(const std::exception_ptr& failure)
     const std::string text = ReportText(MessageOf(failure));
     Guarded([&] { presenter_(title_, text); });
     inReport_ = false;
+    if (std::exchange(terminateAfterReport_, false))
+        Terminate();
 }
