@@ -156,6 +156,14 @@ TEST_F(MouseTest, TheSecondPressOfADoubleClickNeverShoots)
     EXPECT_EQ(Hits(), 1);
     mouse->Click(edge);
     EXPECT_EQ(Hits(), 2) << "a later plain press shoots again";
+
+    // Also while another button is held.
+    mouse->Press(beside, Qt::RightButton);
+    mouse->Click(bird);
+    mouse->Quickly();
+    mouse->Click(bird);
+    mouse->Release(beside, Qt::RightButton);
+    EXPECT_EQ(Hits(), 3);
 }
 
 TEST_F(MouseTest, OnlyTheLeftButtonShoots)
@@ -168,6 +176,59 @@ TEST_F(MouseTest, OnlyTheLeftButtonShoots)
     QApplication::sendEvent(form->Image1->Handle(), &wheel);
     EXPECT_EQ(Hits(), 0);
     EXPECT_EQ(form->Label5->Caption(), "SCORES=0");
+}
+
+TEST_F(MouseTest, OtherButtonsHeldTakeNoCapture)
+{
+    // A right or middle button held down anywhere, then a left click: the
+    // left press goes to the control under the pointer.
+    struct Case {
+        const char* name;
+        Qt::MouseButton other;
+        QPoint otherAt;
+        bool otherFirstUp;  // the other button is released before the left one
+    } const cases[] = {
+        {"right held on the background", Qt::RightButton, QPoint(150, 300), false},
+        {"middle held on another bird", Qt::MiddleButton, QPoint(330, 315), false},
+        {"right held on the bird itself", Qt::RightButton, QPoint(0, 0), false},
+        {"right held on START", Qt::RightButton, QPoint(100, 440), false},
+        {"right let go between the left press and release", Qt::RightButton, QPoint(150, 300), true},
+    };
+    form->Image2->SetBounds(300, 300, 73, 33);
+    int expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint bird = Inside(form->Image1, 30, 15);
+        const QPoint otherAt = c.otherAt.isNull() ? bird : c.otherAt;
+        mouse->Press(otherAt, c.other);
+        mouse->Press(bird);
+        if (c.otherFirstUp)
+            mouse->Release(otherAt, c.other);
+        mouse->Release(bird);
+        if (!c.otherFirstUp)
+            mouse->Release(otherAt, c.other);
+        EXPECT_EQ(Hits(), ++expected);
+        EXPECT_EQ(form->Game.State.Shot2, 0);
+        EXPECT_FALSE(form->RadioButton1->Visible()) << "START was not clicked";
+        form->Game.State.Shot1 = 0;
+    }
+
+    // The left click reaches a push button the same way.
+    mouse->Press(Inside(form->Image1, 30, 15), Qt::RightButton);
+    mouse->Click(QPoint(300, 440));
+    mouse->Release(Inside(form->Image1, 30, 15), Qt::RightButton);
+    EXPECT_TRUE(form->RadioButton2->Visible()) << "PAUSE was clicked";
+
+    // A held left press keeps the bird it took whatever else is pressed.
+    form->Button1->Click();
+    form->Timer1->SetEnabled(false);
+    form->Timer2->SetEnabled(false);
+    const QPoint bird = Inside(form->Image1, 30, 15);
+    mouse->Press(bird);
+    mouse->Click(Inside(form->Image2, 30, 15), Qt::RightButton);
+    mouse->Release(bird);
+    EXPECT_EQ(Hits(), 1);
+    EXPECT_EQ(form->Game.State.Shot2, 0);
 }
 
 TEST_F(MouseTest, ThePressGoesToTheTopmostControlUnderThePointer)
