@@ -212,7 +212,8 @@ QRectF Extent(const DuckPose& pose)
             bottom = std::max(bottom, y);
         }
     }
-    return QRectF(QPointF(left, top) / kFine - QPointF(kRoom, kRoom), QPointF(right + 1, bottom + 1) / kFine - QPointF(kRoom, kRoom));
+    return QRectF(QPointF(left, top) / kFine - QPointF(kRoom, kRoom),
+        QPointF(right + 1, bottom + 1) / kFine - QPointF(kRoom, kRoom));
 }
 
 } // namespace
@@ -222,7 +223,8 @@ DuckPlacement FitDucks(const std::vector<DuckPose>& poses)
     QRectF all;
     for (const DuckPose& pose : poses)
         all = all.united(Extent(pose));
-    const double scale = std::min((kBoardWidth - 2 * kMargin) / all.width(), (kBoardHeight - 2 * kMargin) / all.height());
+    const double scale
+        = std::min((kBoardWidth - 2 * kMargin) / all.width(), (kBoardHeight - 2 * kMargin) / all.height());
     return { scale, all.center() };
 }
 
@@ -234,8 +236,8 @@ bool Fits(const DuckPose& pose, const DuckPlacement& at)
     const QPointF from = (extent.topLeft() - at.centre) * at.scale + QPointF(kBoardWidth, kBoardHeight) / 2;
     const QPointF to = (extent.bottomRight() - at.centre) * at.scale + QPointF(kBoardWidth, kBoardHeight) / 2;
     constexpr double kSlack = 1e-6;
-    return from.x() >= kMargin - kSlack && from.y() >= kMargin - kSlack && to.x() <= kBoardWidth - kMargin + kSlack
-        && to.y() <= kBoardHeight - kMargin + kSlack;
+    return from.x() >= kMargin - kSlack && from.y() >= kMargin - kSlack
+        && to.x() <= kBoardWidth - kMargin + kSlack && to.y() <= kBoardHeight - kMargin + kSlack;
 }
 
 QImage PaintDuck(const DuckPose& pose, const DuckPlacement& at)

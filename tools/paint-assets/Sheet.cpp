@@ -15,7 +15,10 @@ constexpr QSize kOnScreen { 73, 33 };
 constexpr QSize kFile { 110, 70 };
 
 // Nearest-neighbour, as the game scales a picture on a screen of many colours.
-QImage Zoomed(const QImage& image, QSize size) { return image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation); }
+QImage Zoomed(const QImage& image, QSize size)
+{
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
 
 } // namespace
 
@@ -38,7 +41,10 @@ QImage BirdSheet(const QString& folder, const QStringList& names)
         const int y = kGap + (i / kColumns) * (tileH + kGap);
         p.setPen(Qt::black);
         p.drawText(QRect(x, y, tileW, kCaption), Qt::AlignLeft | Qt::AlignVCenter,
-            QString("%1: the file, %2x; as in the game, 73x33, %3x").arg(names[i]).arg(kFileZoom).arg(kGameZoom));
+            QString("%1: the file, %2x; as in the game, 73x33, %3x")
+                .arg(names[i])
+                .arg(kFileZoom)
+                .arg(kGameZoom));
         p.drawImage(x, y + kCaption, Zoomed(picture, file));
         p.drawImage(x + file.width() + kGap, y + kCaption, Zoomed(Zoomed(picture, kOnScreen), game));
     }

@@ -79,7 +79,8 @@ int main(int argc, char** argv)
         ok = duck(QString("frames/b%1.jpg").arg(i + 1), strokes[i], flight) && ok;
     // As large as in flight: a hit bird must not seem to shrink.
     for (int i = 0; i < 4; ++i)
-        ok = duck(QString("frames/d%1.jpg").arg(i + 1), falls[i], paint::CentreDuck(falls[i], flight.scale)) && ok;
+        ok = duck(QString("frames/d%1.jpg").arg(i + 1), falls[i], paint::CentreDuck(falls[i], flight.scale))
+            && ok;
     pictures.emplace_back("stored/background.jpg", paint::PaintLandscape());
     for (const auto& [name, image] : pictures)
         ok = Write(root, name, image) && ok;
@@ -90,7 +91,9 @@ int main(int argc, char** argv)
             if (name.startsWith("frames/"))
                 birds << name;
         }
-        birds << "stored/bird1.jpg" << "stored/bird2.jpg" << "stored/bird3.jpg";
+        birds << "stored/bird1.jpg"
+              << "stored/bird2.jpg"
+              << "stored/bird3.jpg";
         // Captions need fonts, which need a platform; the pictures above need neither.
         QGuiApplication app(argc, argv);
         const QString sheet = QString::fromLocal8Bit(argv[2]);

@@ -14,8 +14,8 @@
 
 namespace {
 
-const char* const Flying[] = { "frames/b1.jpg", "frames/b2.jpg", "frames/b3.jpg", "frames/b4.jpg", "frames/b5.jpg",
-    "stored/bird1.jpg", "stored/bird2.jpg", "stored/bird3.jpg" };
+const char* const Flying[] = { "frames/b1.jpg", "frames/b2.jpg", "frames/b3.jpg", "frames/b4.jpg",
+    "frames/b5.jpg", "stored/bird1.jpg", "stored/bird2.jpg", "stored/bird3.jpg" };
 const char* const Falling[] = { "frames/d1.jpg", "frames/d2.jpg", "frames/d3.jpg", "frames/d4.jpg" };
 
 // The sky-coloured backdrop every bird stands on.
@@ -24,7 +24,8 @@ constexpr QRgb Backdrop = qRgb(137, 142, 161);
 QImage Decoded(const std::string& name)
 {
     std::ifstream file(std::string(ZUNK_ASSETS_DIR) + "/" + name, std::ios::binary);
-    const std::vector<unsigned char> bytes { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+    const std::vector<unsigned char> bytes { std::istreambuf_iterator<char>(file),
+        std::istreambuf_iterator<char>() };
     QImage image;
     if (!bytes.empty())
         JpegDecompressor(bytes.data(), bytes.size()).Decode(image, false);
@@ -33,7 +34,8 @@ QImage Decoded(const std::string& name)
 
 int Distance(QRgb a, QRgb b)
 {
-    return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+    return std::max(
+        { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
 }
 
 // Pixels that are plainly duck, not backdrop nor the compression's ripples.
@@ -62,7 +64,8 @@ TEST(Artwork, EveryDuckStaysInsideItsPictureWithAMargin)
         int worst = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                const bool edge = x < Margin || y < Margin || x >= image.width() - Margin || y >= image.height() - Margin;
+                const bool edge
+                    = x < Margin || y < Margin || x >= image.width() - Margin || y >= image.height() - Margin;
                 if (edge)
                     worst = std::max(worst, Distance(image.pixel(x, y), Backdrop));
             }
