@@ -8,6 +8,10 @@ CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?=
+# A decode over a second or two is a finding; one input at the ceiling
+# fits in the memory limit with ASan's overhead.
+FUZZ_TIMEOUT ?= 2
+FUZZ_RSS_MB ?= 1024
 SANITIZE_BUILD ?= build-asan
 JOBS ?= 2
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
@@ -42,9 +46,9 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target picture_fuzzer
 	@mkdir -p $(FUZZ_BUILD)/corpus
 	$(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/picture_fuzzer -max_total_time=$(FUZZ_SECONDS) \
-	  -max_len=65536 -rss_limit_mb=2048 -timeout=30 -use_value_profile=1 -dict=fuzz/jpeg.dict \
+	  -max_len=65536 -rss_limit_mb=$(FUZZ_RSS_MB) -timeout=$(FUZZ_TIMEOUT) -use_value_profile=1 -dict=fuzz/jpeg.dict \
 	  -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_FLAGS) \
-	  $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/fuzz/seeds assets/frames assets/stored
+	  $(FUZZ_BUILD)/corpus fuzz/corpus $(FUZZ_BUILD)/fuzz/seeds assets/frames assets/stored
 
 # The whole suite, end-to-end tests included, built with ASan and UBSan.
 test-sanitize: deps

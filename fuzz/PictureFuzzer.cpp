@@ -1,8 +1,9 @@
 // libFuzzer target: each input is the bytes of a picture file, loaded the way
 // the game loads its built-in pictures and drawn the way it draws a bird, so
-// both the header read and the decode at first draw see it. A refusal (EJPEG)
-// is an answer; any other exception, a crash, a leak or a sanitizer report is
-// a finding.
+// both the header read and the decode at first draw see it, up to the
+// decoder's own ceiling. A refusal (EJPEG) is an answer; any other exception,
+// a crash, a leak, a sanitizer report or a slow input (libFuzzer's -timeout)
+// is a finding.
 #include "Exceptions.h"
 #include "JpegDecompressor.h"
 #include "TJPEGImage.h"
@@ -22,9 +23,6 @@ namespace {
 constexpr QRect BirdRect { 0, 0, 73, 33 };
 constexpr QRgb Background = 0xff00ff00;
 
-// Pictures between this and the decoder's own limit decode exactly like small
-// ones, only slower: left at the header, they would eat the fuzzer's time.
-constexpr std::uint64_t DecodedPixelsAtMost = std::uint64_t { 1 } << 20;
 // Small enough to be drawn once more at their own size, unscaled.
 constexpr std::uint64_t UnscaledPixelsAtMost = 256 * 256;
 
@@ -36,8 +34,10 @@ constexpr std::uint64_t UnscaledPixelsAtMost = 256 * 256;
 
 // Reads every decoded byte, so ASan checks the whole buffer, and checks what
 // Qt relies on when it draws: the header's size, opaque RGB32 pixels, and
-// palette indices inside the palette (Qt reads the table unchecked).
-void CheckBitmap(const TJPEGImage& picture)
+// palette indices inside the palette (Qt reads the table unchecked). Left
+// out of coverage: a per-pixel comparison traced for a picture at the
+// ceiling costs more than its decode and steers nothing.
+__attribute__((no_sanitize("coverage"))) void CheckBitmap(const TJPEGImage& picture)
 {
     const QImage& bitmap = picture.Bitmap();
     if (bitmap.isNull())
@@ -82,8 +82,6 @@ void LoadAndDraw(const std::uint8_t* data, std::size_t size, int screenBits)
     const auto pixels = std::uint64_t(jpeg->Width()) * std::uint64_t(jpeg->Height());
     if (size > 0 && pixels == 0)
         Fail("a picture with no pixels was accepted");
-    if (pixels > DecodedPixelsAtMost && pixels <= JpegDecompressor::MaxPixels)
-        return;
 
     const long decodes = TJPEGImage::DecodeCount();
     try {
@@ -94,6 +92,8 @@ void LoadAndDraw(const std::uint8_t* data, std::size_t size, int screenBits)
     if (TJPEGImage::DecodeCount() != decodes + 1)
         Fail("the first draw did not decode exactly once");
     CheckBitmap(*jpeg);
+    if (pixels > JpegDecompressor::MaxPixels && !jpeg->Bitmap().isNull())
+        Fail("a picture over the ceiling was decoded");
 
     // Later draws show what the first one decoded, without decoding or
     // throwing again; an EJPEG here escapes and is a finding.

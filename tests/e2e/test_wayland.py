@@ -496,6 +496,29 @@ class WaylandTest(unittest.TestCase):
             self.assertIsNotNone(code, "zunk still runs 10 s after a click on EXIT")
             self.assertEqual(code, 0, "exit code after EXIT; output:\n" + game.output())
 
+    def test_a_close_while_an_error_box_is_open_ends_the_game_once_the_box_is_closed(self):
+        # Without frame files every flight step fails and a new box follows
+        # each OK. The compositor's close (sway's kill sends the toplevel's
+        # close) made while a box is open ends the game after that box.
+        with WaylandGame(self.sway) as game:
+            for name in e2e.Game.FRAMES:
+                os.remove(os.path.join(game.workdir, name))
+            game.key("Return")
+            title = e2e.application_title(e2e.ARGS.zunk)
+
+            def boxes():
+                return [v for v in self.sway.views() if v.get("name") == title]
+            self.assertTrue(wait_until(boxes, 5), "no error box; output:\n" + game.output())
+            self.sway.msg('[title="^%s$"] kill' % re.escape(TITLE))
+            time.sleep(0.5)
+            self.assertIsNone(game.proc.poll(), "the game ended under the open error box")
+            self.assertEqual(len(boxes()), 1, "the error box went away unread")
+            self.sway.msg('[title="^%s$"] focus' % re.escape(title))
+            self.sway.run(["wtype", "-s", "700", "-k", "Return"])
+            code = game.wait_exit(5)
+            self.assertEqual(code, 0, "exit code after the box (None: still running); output:\n"
+                             + game.output())
+
 
 if __name__ == "__main__":
     e2e.main()

@@ -66,6 +66,16 @@ def _die_with_parent():
     libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
+def _started_as_from_a_session(ignored):
+    """The game gets the termination signals with their default action, as
+    from a desktop or a terminal, but for those its starter ignores (nohup)."""
+    def preexec():
+        _die_with_parent()
+        for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            signal.signal(number, signal.SIG_IGN if number in ignored else signal.SIG_DFL)
+    return preexec
+
+
 def _stop(proc, grace=3.0):
     if proc is None or proc.poll() is not None:
         return
@@ -327,10 +337,11 @@ class Game:
 
     FRAMES = ["b%d.jpg" % i for i in range(1, 6)] + ["d%d.jpg" % i for i in range(1, 5)]
 
-    def __init__(self, desktop, executable=None, missing=(), broken=()):
+    def __init__(self, desktop, executable=None, missing=(), broken=(), ignored_signals=()):
         self.desktop = desktop
         self.executable = executable or ARGS.zunk
         self.missing, self.broken = missing, broken
+        self.ignored_signals = ignored_signals
         self.proc = self.wid = self.log = None
 
     def restore(self, name):
@@ -358,7 +369,7 @@ class Game:
         self.log = tempfile.TemporaryFile("w+")
         self.proc = subprocess.Popen([self.executable], cwd=self.workdir, env=self.desktop.env,
                                      stdout=self.log, stderr=subprocess.STDOUT,
-                                     preexec_fn=_die_with_parent)
+                                     preexec_fn=_started_as_from_a_session(self.ignored_signals))
         self.wid = wait_until(self._find_window, 30, 0.2)
         if not self.wid:
             raise AssertionError("no window titled %r appeared within 30 s; program output:\n%s"

@@ -2,11 +2,18 @@
 
 #include "Exceptions.h"
 #include "Guard.h"
+#include "JpegDecompressor.h"
 #include "TApplication.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <jerror.h>
 
 TEST(Timer, CountsOnlyWithIntervalEnabledAndHandler)
 {
@@ -111,6 +118,44 @@ TEST(ErrorReport, AFailingFlightStepIsReportedAndTheGameGoesOn)
     EXPECT_EQ(form->Label1->Caption(), "LOOSE! = 0");
     EXPECT_EQ(form->Image1->Left(), 589 - 9);
     EXPECT_GE(form->Game.State.Frame, 1);
+    EXPECT_TRUE(form->Timer1->Counting());
+    EXPECT_TRUE(form->Timer2->Counting());
+    form->Button2->Click();
+}
+
+// The game's own b1.jpg claiming one row more than the decoder takes: it
+// loads, and fails only when the bird is painted after the step.
+std::string FrameOverTheCeiling()
+{
+    std::ifstream in(std::string(ZUNK_FRAMES_DIR) + "/b1.jpg", std::ios::binary);
+    std::string jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t at = 2;
+    while (at + 9 < jpeg.size() && static_cast<unsigned char>(jpeg[at + 1]) != 0xC0)
+        at += 2
+            + (std::size_t(static_cast<unsigned char>(jpeg[at + 2])) << 8
+                | static_cast<unsigned char>(jpeg[at + 3]));
+    EXPECT_LT(at + 9, jpeg.size()) << "b1.jpg has no baseline frame header";
+    const int width = 1024;
+    const int height = static_cast<int>(JpegDecompressor::MaxPixels / width) + 1;
+    const char size[4] = { char(height >> 8), char(height), char(width >> 8), char(width) };
+    jpeg.replace(at + 5, 4, size, 4);
+    return jpeg;
+}
+
+TEST(ErrorReport, AFrameRefusedWhenPaintedIsReportedAndTheGameGoesOn)
+{
+    ScopedWorkDir dir;
+    dir.Write("b1.jpg", FrameOverTheCeiling());
+    ReportRecorder recorder;
+    auto form = ShowGameWindow();
+    form->Button1->Click();
+    ASSERT_TRUE(WaitUntil([&] { return !recorder.Reports.empty(); }));
+    EXPECT_EQ(recorder.Reports.front().second, "JPEG error #" + std::to_string(JERR_OUT_OF_MEMORY) + ".");
+    // Later steps still move the birds and load their frames.
+    const int frame = form->Game.State.Frame;
+    const int left = form->Image1->Left();
+    ASSERT_TRUE(WaitUntil([&] { return form->Game.State.Frame >= frame + 3; }));
+    EXPECT_NE(form->Image1->Left(), left);
     EXPECT_TRUE(form->Timer1->Counting());
     EXPECT_TRUE(form->Timer2->Counting());
     form->Button2->Click();

@@ -186,6 +186,38 @@ TEST(Window, EnterClicksOnlyTheFocusedPushButton)
     form->Button2->Click();  // pause, so nothing ticks after the test
 }
 
+TEST(Window, TheFocusedControlShowsAFocusMark)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    const auto changedPixels = [](const QImage& a, const QImage& b) {
+        int changed = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                changed += a.pixel(x, y) != b.pixel(x, y);
+        }
+        return changed;
+    };
+    // Each control with the focus and without it; the focus goes to a
+    // control of the other kind, so that no push button is the default one.
+    TWinControl* const controls[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->Button1,
+        form->Button2, form->Button3};
+    for (TWinControl* control : controls) {
+        SCOPED_TRACE(control->Caption());
+        auto* level = dynamic_cast<TRadioButton*>(control);
+        (level ? level : form->RadioButton2)->SetChecked(true);
+        TWinControl* elsewhere = level ? static_cast<TWinControl*>(form->Button1) : form->RadioButton2;
+        elsewhere->SetFocus();
+        const QImage plain = control->Handle()->grab().toImage();
+        control->SetFocus();
+        ASSERT_TRUE(control->Focused());
+        const QImage focused = control->Handle()->grab().toImage();
+        EXPECT_GE(changedPixels(plain, focused), 2 * control->Height()) << "no mark, or hardly one";
+        elsewhere->SetFocus();
+        EXPECT_EQ(changedPixels(plain, control->Handle()->grab().toImage()), 0) << "the mark stays behind";
+    }
+}
+
 TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
 {
     ScopedWorkDir dir;
@@ -217,4 +249,25 @@ TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
     form->Button1->Click();
     EXPECT_EQ(form->Image1->Left(), 800) << "birds come back at the new client width less 100";
     form->Button2->Click();
+}
+
+TEST(Window, AScrollArrowMovesTheContentALine)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    form->Handle()->resize(400, 300);
+    ASSERT_TRUE(WaitUntil([&] { return form->HorzScrollBar()->isVisible() && form->VertScrollBar()->isVisible(); }));
+    // The arrows sit at the ends of each bar, as long as the bar is thick.
+    QScrollBar* vbar = form->VertScrollBar();
+    const int thick = vbar->width();
+    QTest::mouseClick(vbar, Qt::LeftButton, {}, QPoint(thick / 2, vbar->height() - thick / 2));
+    EXPECT_EQ(vbar->value(), 20);
+    EXPECT_EQ(form->Surface()->y(), -20) << "the controls scroll with the bar";
+    QTest::mouseClick(vbar, Qt::LeftButton, {}, QPoint(thick / 2, thick / 2));
+    EXPECT_EQ(vbar->value(), 0);
+
+    QScrollBar* hbar = form->HorzScrollBar();
+    QTest::mouseClick(hbar, Qt::LeftButton, {}, QPoint(hbar->width() - thick / 2, thick / 2));
+    EXPECT_EQ(hbar->value(), 20);
+    EXPECT_EQ(form->Surface()->x(), -20);
 }

@@ -8,6 +8,7 @@ class TForm;
 // closing to the form, takes the window's keys from its windowed controls
 // before Qt's own focus handling sees them, and hands a left press to the
 // control under the pointer even while another mouse button is held.
+// Closing the main window ends the program, also while an error report is open.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm& form);
@@ -15,6 +16,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -6,14 +6,17 @@
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TJPEGImage.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 TApplication* Application = nullptr;
 
@@ -64,6 +67,7 @@ void QueueFailure(std::exception_ptr failure) noexcept
 
 TApplication::TApplication(int& argc, char** argv)
     : qt_(std::make_unique<QApplication>(argc, argv)),
+      terminationSignals_(std::make_unique<TerminationSignals>([this] { Terminate(); })),
       hints_(std::make_unique<HintController>()),
       presenter_(ShowMessageBox)
 {
@@ -116,7 +120,21 @@ int TApplication::Run()
     return qt_->exec();
 }
 
-void TApplication::Terminate() { QCoreApplication::quit(); }
+void TApplication::Terminate()
+{
+    // The loop running during a report is the box's own: ending it would
+    // take the box away unread, and the next failure would open another.
+    if (inReport_) {
+        terminateAfterReport_ = true;
+        return;
+    }
+    // Asked before the loop runs (from the report of a failing creation
+    // handler), the end waits for the loop to start.
+    if (QThread::currentThread()->loopLevel() == 0)
+        QMetaObject::invokeMethod(qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    else
+        QCoreApplication::exit(0);
+}
 
 std::string TApplication::ReportText(const std::string& message)
 {
@@ -138,4 +156,6 @@ void TApplication::ShowException(const std::exception_ptr& failure)
     const std::string text = ReportText(MessageOf(failure));
     Guarded([&] { presenter_(title_, text); });
     inReport_ = false;
+    if (std::exchange(terminateAfterReport_, false))
+        Terminate();
 }

@@ -12,6 +12,7 @@
 class HintController;
 class QApplication;
 class TForm;
+class TerminationSignals;
 
 // The one application object: it owns the Qt application and the forms,
 // runs the message loop and is the one place where failures are caught and
@@ -50,6 +51,9 @@ public:
 
     // Shows the main window and runs the loop until it closes; the exit code.
     int Run();
+    // Ends the loop, as closing the main window does; so do the termination
+    // signals. Asked while an error report is open, the end comes when the
+    // player has closed the box.
     void Terminate();
     TForm* MainForm() const { return mainForm_; }
 
@@ -73,12 +77,14 @@ private:
     void FailedToCreate(const std::exception_ptr& failure);
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<TerminationSignals> terminationSignals_;
     std::unique_ptr<HintController> hints_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     ErrorPresenter presenter_;
     bool inReport_ = false;
+    bool terminateAfterReport_ = false;
     bool failedToStart_ = false;
     int screenBits_ = 24;
 };

@@ -23,6 +23,9 @@ TForm::TForm() : window_(std::make_unique<FormWindow>(*this))
     corner_->setAutoFillBackground(true);
     for (QScrollBar* bar : {hbar_, vbar_}) {
         bar->setFocusPolicy(Qt::NoFocus);
+        // An arrow moves a line of 20 pixels, as in Qt's own scroll areas;
+        // the page step follows the client area (Relayout).
+        bar->setSingleStep(20);
         bar->hide();
         QObject::connect(bar, &QScrollBar::valueChanged, [this](int) { Guarded([this] { Relayout(); }); });
     }

@@ -2,6 +2,8 @@
 
 #include "TControl.h"
 
+class QRect;
+
 // A windowed control: a platform widget of its own, above every drawn
 // control, taking the keyboard focus and its own mouse input.
 class TWinControl : public TControl {
@@ -15,6 +17,10 @@ public:
     bool CanFocus() const { return Visible() && Enabled(); }
     bool Focused() const;
     void SetFocus();
+
+    // Called by the widget after it painted itself: frames around (its
+    // text) while it has the focus.
+    static void PaintFocusFrame(QWidget& widget, const QRect& around);
 
 protected:
     TWinControl(TForm* parent, QWidget* widget);

@@ -44,6 +44,10 @@ JpegDecompressor::JpegDecompressor(const unsigned char* data, std::size_t size)
         throw EJPEG(code);
     }
     jpeg_create_decompress(&cinfo_);
+    // libjpeg calls it before each part of the input it takes in, so a scan
+    // over the limit is refused before any of its data is decoded.
+    progress_.progress_monitor = CheckScanCount;
+    cinfo_.progress = &progress_;
 }
 
 JpegDecompressor::~JpegDecompressor() { jpeg_destroy_decompress(&cinfo_); }
@@ -57,6 +61,18 @@ void JpegDecompressor::ErrorExit(j_common_ptr cinfo)
 // picture: libjpeg then shows its best effort.
 void JpegDecompressor::EmitMessage(j_common_ptr, int) { }
 void JpegDecompressor::OutputMessage(j_common_ptr) { }
+
+void JpegDecompressor::CheckScanCount(j_common_ptr cinfo)
+{
+    if (!cinfo->is_decompressor)
+        return;
+    const int scan = reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number;
+    // libjpeg has no code of its own for too many scans (its tools stop with
+    // a text of their own); this one says it refuses the file's sequence of
+    // scans, and its parameter is the number of the scan refused.
+    if (scan > MaxScans)
+        ERREXIT1(cinfo, JERR_BAD_SCAN_SCRIPT, scan);
+}
 
 void JpegDecompressor::StartReading()
 {

@@ -42,9 +42,14 @@ public:
     void Decode(QImage& image, bool quantize);
 
     static constexpr int QuantizedColours = 236;
-    // Larger pictures are refused before anything is allocated for them:
-    // a bogus header could otherwise claim gigabytes. 256 MiB at 32 bits.
-    static constexpr std::uint64_t MaxPixels = std::uint64_t { 1 } << 26;
+    // Larger pictures are refused before anything is allocated for them: a
+    // bird is drawn 73 by 33 and the stored background is 551 by 472, so no
+    // picture here needs more than 1024 by 1024 (4 MiB decoded).
+    static constexpr std::uint64_t MaxPixels = std::uint64_t { 1 } << 20;
+    // libjpeg's own progressive script writes at most 18 scans; each scan may
+    // walk every block of the picture again, so more than this are refused
+    // before their data is decoded.
+    static constexpr int MaxScans = 32;
 
 private:
     struct ErrorManager {
@@ -55,6 +60,7 @@ private:
     static void ErrorExit(j_common_ptr cinfo);
     static void EmitMessage(j_common_ptr cinfo, int level);
     static void OutputMessage(j_common_ptr cinfo);
+    static void CheckScanCount(j_common_ptr cinfo);
 
     // Only ever called below a setjmp of the calling member.
     void StartReading();
@@ -63,6 +69,7 @@ private:
 
     jpeg_decompress_struct cinfo_ {};
     ErrorManager errors_ {};
+    jpeg_progress_mgr progress_ {};
     const unsigned char* data_;
     std::size_t size_;
 };

@@ -188,6 +188,22 @@ std::size_t FindMarker(const std::vector<unsigned char>& jpeg, unsigned char mar
     throw std::runtime_error("fixture has no such marker");
 }
 
+std::vector<unsigned char> WithFirstScanRepeated(std::vector<unsigned char> jpeg, int scans)
+{
+    const std::size_t first = FindSegment(jpeg, 0xDA);
+    const std::size_t end = FirstScanEnd(jpeg);
+    int found = 0;
+    for (std::size_t at = first; at + 1 < jpeg.size(); ++at)
+        found += jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA;
+    if (found > scans)
+        throw std::runtime_error("fixture has more scans than asked for");
+    const std::vector<unsigned char> scan(
+        jpeg.begin() + static_cast<long>(first), jpeg.begin() + static_cast<long>(end));
+    for (; found < scans; ++found)
+        jpeg.insert(jpeg.begin() + static_cast<long>(end), scan.begin(), scan.end());
+    return jpeg;
+}
+
 std::vector<unsigned char> WithClaimedSize(std::vector<unsigned char> jpeg, int width, int height)
 {
     std::size_t sof = 0;

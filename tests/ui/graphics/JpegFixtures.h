@@ -40,6 +40,10 @@ std::size_t FirstScanData(const std::vector<unsigned char>& jpeg);
 std::size_t FirstScanEnd(const std::vector<unsigned char>& jpeg);
 // The next marker of this kind at or after from (scan data never holds one).
 std::size_t FindMarker(const std::vector<unsigned char>& jpeg, unsigned char marker, std::size_t from);
+// The first scan written again right after itself until the file has this
+// many scans. A progressive file's first scan only sets the DC values, so
+// the picture stays the same.
+std::vector<unsigned char> WithFirstScanRepeated(std::vector<unsigned char> jpeg, int scans);
 // Rewrites the frame header's picture size.
 std::vector<unsigned char> WithClaimedSize(std::vector<unsigned char> jpeg, int width, int height);
 

@@ -1,14 +1,17 @@
 #include "TJPEGImage.h"
 #include "Exceptions.h"
+#include "JpegDecompressor.h"
 #include "JpegFixtures.h"
 
 #include <QPainter>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <jerror.h>
@@ -234,6 +237,21 @@ std::vector<unsigned char> HugeProgressive()
     return WithClaimedSize(EncodeJpeg(Halves(64, 32, Red, Blue), { JpegColour::Rgb, true }), 60000, 60000);
 }
 
+// One row more than the ceiling allows: refused before anything is allocated.
+std::vector<unsigned char> HeaderJustOverTheCeiling()
+{
+    constexpr int Width = 1024;
+    constexpr int Height = static_cast<int>(JpegDecompressor::MaxPixels / Width) + 1;
+    return WithClaimedSize(EncodeJpeg(Halves(64, 32, Red, Blue)), Width, Height);
+}
+
+// One scan more than the decoder takes, each a pass over the whole picture.
+std::vector<unsigned char> ScanBomb()
+{
+    return WithFirstScanRepeated(
+        EncodeJpeg(Halves(64, 32, Red, Blue), { JpegColour::Rgb, true }), JpegDecompressor::MaxScans + 1);
+}
+
 // Cut inside the Huffman table of the second scan: libjpeg reads its
 // inserted end marker as table data.
 std::vector<unsigned char> ProgressiveCutInsideTable()
@@ -269,6 +287,29 @@ TEST_P(FailsAtFirstDraw, ThenKeepsWhatWasDecoded)
         ExpectHalves(later, BirdRect, Red, Blue, 10);
     else
         EXPECT_EQ(later, Canvas());
+}
+
+// The bounds themselves are taken: a picture of exactly the ceiling's size,
+// and a progressive file of exactly as many scans as the decoder takes.
+TEST_F(PictureTest, DecodesPicturesAtTheBounds)
+{
+    constexpr int Width = 1024;
+    constexpr int Height = static_cast<int>(JpegDecompressor::MaxPixels / Width);
+    static_assert(std::uint64_t { Width } * Height == JpegDecompressor::MaxPixels);
+    const std::pair<const char*, std::vector<unsigned char>> files[] = {
+        { "at the ceiling", EncodeJpeg(Halves(Width, Height, Red, Blue)) },
+        { "at the scan limit",
+            WithFirstScanRepeated(EncodeJpeg(Halves(64, 32, Red, Blue), { JpegColour::Rgb, true }),
+                JpegDecompressor::MaxScans) },
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        TJPEGImage picture;
+        picture.LoadFromBytes(bytes);
+        QImage canvas = Canvas();
+        ASSERT_NO_THROW(DrawOn(canvas, picture));
+        ExpectHalves(canvas, BirdRect, Red, Blue, 10);
+    }
 }
 
 // A file of two colour components: libjpeg hands back a colour map of two
@@ -323,7 +364,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FailsAtFirstDraw,
     ::testing::Values(DecodeError { "FrameHeaderAfterScan", FrameHeaderAfterScan, JERR_SOF_DUPLICATE, true },
         DecodeError { "ProgressiveCutInsideTable", ProgressiveCutInsideTable, JERR_BAD_HUFF_TABLE, false },
         DecodeError { "HugeBaselineHeader", HugeBaseline, JERR_OUT_OF_MEMORY, false },
-        DecodeError { "HugeProgressiveHeader", HugeProgressive, JERR_OUT_OF_MEMORY, false }),
+        DecodeError { "HugeProgressiveHeader", HugeProgressive, JERR_OUT_OF_MEMORY, false },
+        DecodeError { "HeaderJustOverTheCeiling", HeaderJustOverTheCeiling, JERR_OUT_OF_MEMORY, false },
+        DecodeError { "ScanBomb", ScanBomb, JERR_BAD_SCAN_SCRIPT, false }),
     ByName {});
 
 } // namespace
