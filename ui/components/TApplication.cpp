@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "Graphics.h"
 #include "Guard.h"
 #include "HintController.h"
@@ -77,6 +78,7 @@ TApplication::TApplication(int& argc, char** argv)
         screenBits_ = screen->depth();
     TJPEGImage::SetScreenBitsPerPixel(screenBits_);
     RegisterFontSubstitutes();
+    InstallAccessibility();
 }
 
 TApplication::~TApplication()

@@ -1,5 +1,6 @@
 #include "TControl.h"
 
+#include "HintController.h"
 #include "TForm.h"
 
 #include <QCursor>
@@ -98,6 +99,17 @@ void TControl::SetCursor(TCursor cursor)
         widget_->unsetCursor();
     else
         widget_->setCursor(Qt::CrossCursor);
+}
+
+void TControl::SetHint(const std::string& hint)
+{
+    hint_ = hint;
+    widget_->setAccessibleDescription(QString::fromStdString(HintController::ShortHint(hint)));
+}
+
+void TControl::SetAccessibleName(const std::string& name)
+{
+    widget_->setAccessibleName(QString::fromStdString(name));
 }
 
 bool TControl::EffectiveShowHint() const { return ParentShowHint ? parent_->ShowHint : ShowHint; }
