@@ -88,6 +88,15 @@ TApplication::~TApplication()
         Application = nullptr;
 }
 
+void TApplication::SetIdentity(const std::string& appId, const std::string& version)
+{
+    // Qt's xcb plugin makes the X11 class of the application name (the
+    // instance stays the executable's name) when it maps the first window.
+    QCoreApplication::setApplicationName(QString::fromStdString(appId));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(appId));
+    QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+}
+
 std::string TApplication::TitleFromPath(const std::string& path)
 {
     std::string name = path.substr(path.find_last_of('/') + 1);
