@@ -10,10 +10,12 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 #include <cctype>
 #include <cstdio>
 #include <utility>
@@ -29,6 +31,11 @@ void ShowMessageBox(const std::string& caption, const std::string& text)
         QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // On Wayland the pointer keeps the box's look after the box is gone: give
+    // it back the look of the control beneath it.
+    if (const QWidget* beneath = QApplication::widgetAt(QCursor::pos()); beneath != nullptr)
+        if (QWindow* window = beneath->window()->windowHandle(); window != nullptr)
+            window->setCursor(beneath->cursor());
 }
 
 std::string MessageOf(const std::exception_ptr& failure)
