@@ -171,7 +171,7 @@ int main(int argc, char** argv)
     }
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("FlightStepAndRepaint", "PlainLibjpegFloor", "flight step and repaint", "1.5");
+    reporter.PrintRatio("FlightStepAndRepaint", "PlainLibjpegFloor", "flight step and repaint", "1.2");
     benchmark::Shutdown();
     return 0;
 }
