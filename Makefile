@@ -58,11 +58,13 @@ test-sanitize: deps
 	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j2
 
-# The README's performance figures, side by side in one run (about ten
-# minutes): the benchmarks, then the real program under Xvfb.
+# The README's performance figures, side by side in one run (about fourteen
+# minutes): the benchmarks, then the game against two plain Qt programs under
+# Xvfb. PERF_FLAGS passes options, e.g. PERF_FLAGS="--rounds 5 --minute 30".
+PERF_FLAGS ?=
 .PHONY: bench
 bench: build
-	python3 scripts/perf --build $(BUILD)
+	python3 scripts/perf --build $(BUILD) $(PERF_FLAGS)
 
 # The Debian package, built from a copy of the sources in $(DIST)/build (the
 # packaging tools write next to the source folder); the .deb lands in $(DIST).

@@ -143,6 +143,9 @@ TEST_F(HintTest, Label5ShowsItsWholeTextBelowThePointerAfterThePause)
     EXPECT_TRUE(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(hint->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(form->Handle()->childAt(pointer), form->Label5->Handle());
+    // Nor the pointer's look: on Wayland the pointer takes the look of each
+    // window shown.
+    EXPECT_EQ(hint->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(HintTest, ATimedOutHintStaysAwayUntilThePointerLeavesTheControl)

@@ -10,9 +10,12 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 #include <cctype>
 #include <cstdio>
 #include <utility>
@@ -28,6 +31,11 @@ void ShowMessageBox(const std::string& caption, const std::string& text)
         QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // On Wayland the pointer keeps the box's look after the box is gone: give
+    // it back the look of the control beneath it.
+    if (const QWidget* beneath = QApplication::widgetAt(QCursor::pos()); beneath != nullptr)
+        if (QWindow* window = beneath->window()->windowHandle(); window != nullptr)
+            window->setCursor(beneath->cursor());
 }
 
 std::string MessageOf(const std::exception_ptr& failure)
@@ -72,6 +80,10 @@ TApplication::TApplication(int& argc, char** argv)
     TJPEGImage::SetScreenBitsPerPixel(screenBits_);
     RegisterFontSubstitutes();
     InstallAccessibility();
+    // Qt's pixmap cache ages what it holds on a 30 s timer, which would wake
+    // the idle program. Without room in it the style draws its buttons the
+    // same way, through a pixmap it then drops; ours repaint rarely.
+    QPixmapCache::setCacheLimit(0);
 }
 
 TApplication::~TApplication()
