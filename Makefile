@@ -2,6 +2,8 @@
 BUILD ?= build
 TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
+# Our own builds keep warnings as errors; a plain cmake build does not.
+WERROR = -DZUNK_WERROR=ON
 
 # Robustness runs, each in its own build folder: `make fuzz` (clang,
 # libFuzzer) and `make test-sanitize` (the whole suite under ASan and UBSan).
@@ -26,7 +28,7 @@ deps:
 	@bash scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) $(WERROR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)
 
 # The game reads its frame files from the working directory.
@@ -42,7 +44,7 @@ test: build
 # reach new code collect in $(FUZZ_BUILD)/corpus, findings in $(FUZZ_BUILD)/crash-*.
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DZUNK_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+	  -DZUNK_FUZZ=ON -DBUILD_TESTING=OFF $(WERROR) >/dev/null
 	@cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target picture_fuzzer
 	@mkdir -p $(FUZZ_BUILD)/corpus
 	$(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/picture_fuzzer -max_total_time=$(FUZZ_SECONDS) \
@@ -52,15 +54,29 @@ fuzz: deps
 
 # The whole suite, end-to-end tests included, built with ASan and UBSan.
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUNK_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUNK_SANITIZE=ON $(WERROR) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j2
 
-# The README's performance figures, side by side in one run (about ten
-# minutes): the benchmarks, then the real program under Xvfb.
+# The README's performance figures, side by side in one run (about fourteen
+# minutes): the benchmarks, then the game against two plain Qt programs under
+# Xvfb. PERF_FLAGS passes options, e.g. PERF_FLAGS="--rounds 5 --minute 30".
+PERF_FLAGS ?=
 .PHONY: bench
 bench: build
-	python3 scripts/perf --build $(BUILD)
+	python3 scripts/perf --build $(BUILD) $(PERF_FLAGS)
+
+# The Debian package, built from a copy of the sources in $(DIST)/build (the
+# packaging tools write next to the source folder); the .deb lands in $(DIST).
+DIST ?= dist
+.PHONY: package
+package: deps
+	rm -rf $(DIST)/build $(DIST)/*.deb && mkdir -p $(DIST)/build/zunk
+	git ls-files -z --cached --others --exclude-standard | \
+	  tar --null -T - --ignore-failed-read -cf - | tar -xf - -C $(DIST)/build/zunk
+	cd $(DIST)/build/zunk && dpkg-buildpackage -us -uc -b -j$(JOBS)
+	mv $(DIST)/build/*.deb $(DIST)/
+	lintian --fail-on error,warning --info $(DIST)/zunk_*.deb
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(DIST)

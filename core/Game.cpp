@@ -138,10 +138,12 @@ int32_t Game::NewSpeed()
 
 std::string Game::FrameFileName(int bird, int32_t frame, bool falling)
 {
-    if (falling)
-        return "d" + Dec(frame) + ".jpg";
-    const int32_t number = bird == 1 ? frame : bird == 2 ? 5 - frame : frame + 1;
-    return "b" + Dec(number) + ".jpg";
+    const int32_t number = falling ? frame : bird == 1 ? frame : bird == 2 ? 5 - frame : frame + 1;
+    // Appended to one string: GCC 12 at -O3 takes `"b" + std::string` for an overlapping copy.
+    std::string name(1, falling ? 'd' : 'b');
+    name += Dec(number);
+    name += ".jpg";
+    return name;
 }
 
 void Game::ShowLevelChoice(bool visible)

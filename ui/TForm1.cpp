@@ -20,7 +20,7 @@ void StorePicture(TImage* image, std::span<const unsigned char> jpeg)
 
 void ShowOwnHint(TControl* control, const char* hint)
 {
-    control->Hint = hint;
+    control->SetHint(hint);
     control->ShowHint = true;
     control->ParentShowHint = false;
 }
@@ -30,6 +30,7 @@ void ShowOwnHint(TControl* control, const char* hint)
 // The window definition: the window's own settings, then every component in
 // creation order with the values that differ from its kind's defaults.
 // Creation order sets the stacking: later drawn controls lie on top.
+// Pictures carry the names a screen reader speaks for them.
 TForm1::TForm1()
 {
     SetPosition(185, 196);
@@ -46,12 +47,14 @@ TForm1::TForm1()
     Image4->Align = TAlign::alClient;
     Image4->Stretch = true;
     StorePicture(Image4, zunk::assets::Background());
+    Image4->SetAccessibleName("Landscape");
 
     Image1 = Make<TImage>();
     Image1->SetBounds(592, 72, 73, 33);
     Image1->Stretch = true;
     Image1->SetTransparent(true);
     StorePicture(Image1, zunk::assets::Bird(1));
+    Image1->SetAccessibleName("Duck 1");
     Image1->OnClick = [this](TObject* s) { Image1Click(s); };
 
     Label1 = Make<TLabel>();
@@ -74,12 +77,14 @@ TForm1::TForm1()
     Image2->SetBounds(584, 120, 73, 33);
     Image2->Stretch = true;
     StorePicture(Image2, zunk::assets::Bird(2));
+    Image2->SetAccessibleName("Duck 2");
     Image2->OnClick = [this](TObject* s) { Image2Click(s); };
 
     Image3 = Make<TImage>();
     Image3->SetBounds(616, 176, 73, 33);
     Image3->Stretch = true;
     StorePicture(Image3, zunk::assets::Bird(3));
+    Image3->SetAccessibleName("Duck 3");
     Image3->OnClick = [this](TObject* s) { Image3Click(s); };
 
     Label3 = Make<TLabel>();

@@ -33,6 +33,20 @@ class PlayTest(e2e.DesktopTest):
             self.assertTrue(later.changes(hit, below),
                             "the hit bird was not seen falling below its flight height")
 
+    def test_a_right_button_held_down_does_not_stop_a_shot(self):
+        # The right press on the sky takes no capture: the left click on the
+        # bird goes to the bird.
+        with self.game() as game:
+            game.start()
+            time.sleep(0.5)
+            game.move(60, 300)
+            self.desktop.xdotool("mousedown", "3")
+            try:
+                left = game.shoot(BIRD3, BIRD3_HUNTER_SPEED)
+            finally:
+                self.desktop.xdotool("mouseup", "3")
+            self.assertIsNotNone(left, "with the right button held three clicks on bird 3 did not score")
+
     def test_pause_stops_the_birds_and_shows_the_levels_until_resumed(self):
         with self.game() as game:
             game.start()

@@ -1,6 +1,7 @@
 """The real program on Wayland, natively (Qt's wayland platform), on a
 private headless sway: the window at its size, a game started with Return,
-the clock, a shot, and EXIT.
+the clock, a shot and EXIT; a hint and an error box, after which the pointer
+is still the crosshair.
 
 sway refuses to run as root. Run as root, the script makes an unprivileged
 system user (USER below) and runs sway and the game under it in a folder that
@@ -25,7 +26,7 @@ import unittest
 import zunk_e2e as e2e
 from wayland_pointer import VirtualPointer
 from zunk_e2e import (BIRD_SIZE, BIRD_TOPS, CLIENT_H, CLIENT_W, EXIT_BUTTON, SCORE_AREA,
-                      SKY_POINT, center, wait_until)
+                      SKY_POINT, START_BUTTON, center, wait_until)
 
 USER = "zunk-e2e"
 TOOLS = ("sway", "swaymsg", "grim", "wtype")
@@ -46,6 +47,13 @@ def _as_user(env):
     exactly env (nothing of ours leaks in)."""
     prefix = ["runuser", "-u", USER, "--"] if os.geteuid() == 0 else []
     return prefix + ["env", "-i"] + ["%s=%s" % kv for kv in sorted(env.items())]
+
+
+def _give(path):
+    """Hands a file or folder of ours to the user."""
+    if os.geteuid() == 0:
+        owner = pwd.getpwnam(USER)
+        os.chown(path, owner.pw_uid, owner.pw_gid)
 
 
 def _ensure_user():
@@ -112,6 +120,10 @@ def _place(view):
     return [view[field] for field in ("type", "rect", "window_rect", "geometry")]
 
 
+def _around(box):
+    return box if box and box[0] <= -5 and box[1] <= -5 and box[2] >= 5 and box[3] >= 5 else None
+
+
 class PpmShot(e2e.Shot):
     """A grim picture (binary PPM) of the game's client area, so its
     coordinates are client coordinates."""
@@ -157,11 +169,8 @@ class Sway:
         os.mkdir(self.runtime, 0o700)
         with open(os.path.join(self.home, "sway.config"), "w") as f:
             f.write(SWAY_CONFIG)
-        if os.geteuid() == 0:
-            owner = pwd.getpwnam(USER)
-            for folder, dirs, files in os.walk(self.home):
-                for name in [folder] + [os.path.join(folder, n) for n in dirs + files]:
-                    os.chown(name, owner.pw_uid, owner.pw_gid)
+        for name in (self.home, self.runtime, os.path.join(self.home, "sway.config")):
+            _give(name)
         self.base_env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": self.home,
                          "XDG_RUNTIME_DIR": self.runtime, "LC_ALL": "C.UTF-8"}
         self.log = open(os.path.join(self.home, "sway.log"), "w+")
@@ -235,8 +244,8 @@ class WaylandGame:
     """One run of the game on the compositor, in a folder of the user's with
     the executable and the frame files."""
 
-    def __init__(self, sway):
-        self.sway = sway
+    def __init__(self, sway, missing=()):
+        self.sway, self.missing = sway, missing
         self.proc = self.log = self.pointer = self.workdir = None
 
     def __enter__(self):
@@ -252,18 +261,16 @@ class WaylandGame:
         self.workdir = os.path.join(self.sway.home, "game")
         os.mkdir(self.workdir)
         for name in e2e.Game.FRAMES:
-            shutil.copy(os.path.join(e2e.ARGS.frames, name), self.workdir)
-        executable = os.path.join(self.workdir, os.path.basename(e2e.ARGS.zunk))
-        shutil.copy(e2e.ARGS.zunk, executable)
-        if os.geteuid() == 0:
-            owner = pwd.getpwnam(USER)
-            for name in [self.workdir] + [os.path.join(self.workdir, n)
-                                          for n in os.listdir(self.workdir)]:
-                os.chown(name, owner.pw_uid, owner.pw_gid)
+            if name not in self.missing:
+                self.restore(name)
+        self.executable = os.path.join(self.workdir, os.path.basename(e2e.ARGS.zunk))
+        shutil.copy(e2e.ARGS.zunk, self.executable)
+        _give(self.workdir)
+        _give(self.executable)
         env = dict(self.sway.base_env, WAYLAND_DISPLAY=self.sway.env["WAYLAND_DISPLAY"],
                    QT_QPA_PLATFORM="wayland")
         self.log = open(os.path.join(self.sway.home, "game.log"), "w+")
-        self.proc = _start(_as_user(env) + [executable], self.workdir, self.log)
+        self.proc = _start(_as_user(env) + [self.executable], self.workdir, self.log)
         if not wait_until(self._find_view, 30, 0.2):
             raise AssertionError("no window titled %r appeared within 30 s; program output "
                                  "(is qt6-wayland installed?):\n%s" % (TITLE, self.output()))
@@ -299,6 +306,11 @@ class WaylandGame:
         self.log.seek(0)
         return self.log.read()[-4000:]
 
+    def restore(self, name):
+        copy = os.path.join(self.workdir, name)
+        shutil.copy(os.path.join(e2e.ARGS.frames, name), copy)
+        _give(copy)
+
     def _find_view(self):
         if self.proc.poll() is not None:
             raise AssertionError("zunk ended with code %s before showing its window; output:\n%s"
@@ -325,6 +337,32 @@ class WaylandGame:
         x, y = self.origin
         return PpmShot(self.sway.run(["grim", "-t", "ppm", "-g", "%d,%d %dx%d"
                                       % (x, y, CLIENT_W, CLIENT_H), "-"], binary=True))
+
+    def pointer_look(self, x, y):
+        """Where the pointer's picture covers the window at client point x, y:
+        the bounding box, relative to the hot spot, of what changes when the
+        pointer moves there from a little to the right. (sway draws the
+        pointer into every picture grim takes.) The game sets the pointer's
+        look as it moves in."""
+        ox, oy = self.origin
+        area = ["grim", "-t", "ppm", "-g", "%d,%d 64x64" % (ox + x - 32, oy + y - 32), "-"]
+        self.move(x + 80, y)
+        time.sleep(0.2)
+        plain = PpmShot(self.sway.run(area, binary=True))
+        self.move(x, y)
+        points = wait_until(lambda: PpmShot(self.sway.run(area, binary=True))
+                            .changes(plain, (0, 0, 64, 64)), 1)
+        if not points:
+            return None
+        xs, ys = [p[0] - 32 for p in points], [p[1] - 32 for p in points]
+        return min(xs), min(ys), max(xs), max(ys)
+
+    def assert_crosshair(self, test, x, y, message):
+        """A crosshair's picture spreads around its hot spot on every side;
+        an arrow's starts at its tip."""
+        look = self.pointer_look(x, y)
+        test.assertTrue(_around(look), "%s: the pointer covers %s around its hot spot"
+                        % (message, look))
 
     def key(self, name):
         self.sway.msg('[title="^%s$"] focus' % re.escape(TITLE))
@@ -387,6 +425,43 @@ class WaylandTest(unittest.TestCase):
                 size = view[field]["width"], view[field]["height"]
                 self.assertEqual(size, (CLIENT_W, CLIENT_H), "the window's %s is %dx%d"
                                  % (field, *size))
+
+    def test_a_hint_shows_and_the_pointer_keeps_its_crosshair(self):
+        with WaylandGame(self.sway) as game:
+            game.assert_crosshair(self, *SKY_POINT, "over the sky at the start")
+            before = game.shot()
+            game.move(*center(CLOCK_AREA))
+            # The hint opens just below the pointer after half a second.
+            below = (CLOCK_AREA[0], CLOCK_AREA[1] + CLOCK_AREA[3], 200, 40)
+            self.assertTrue(wait_until(lambda: not game.shot().same(before, below), 3),
+                            "no hint showed below the pointer on the countdown label")
+            game.move(*SKY_POINT)
+            game.assert_crosshair(self, *SKY_POINT, "over the sky after a hint")
+
+    def test_an_error_box_is_modal_and_the_game_goes_on_after_it(self):
+        with WaylandGame(self.sway, missing=("b1.jpg",)) as game:
+            title = e2e.application_title(game.executable)
+            # Started with the mouse: when wtype's keyboard goes, the seat has
+            # none left and the game's window is no longer the active one.
+            game.click(*center(START_BUTTON))
+            boxes = wait_until(lambda: [v for v in self.sway.views() if v["name"] == title], 5)
+            self.assertTrue(boxes, "no window titled %r appeared; program output:\n%s"
+                            % (title, game.output()))
+            game.click(*center(EXIT_BUTTON))
+            time.sleep(0.5)
+            self.assertIsNone(game.proc.poll(), "EXIT worked behind the modal error box")
+            game.restore("b1.jpg")
+            self.sway.msg('[title="^%s$"] focus' % re.escape(title))
+            self.sway.run(["wtype", "-s", "700", "-k", "Return"])
+            self.assertTrue(wait_until(lambda: not [v for v in self.sway.views()
+                                                    if v["name"] == title], 3),
+                            "the error box did not close on Return")
+            shot = game.shot()
+            time.sleep(0.5)
+            self.assertFalse(game.shot().same(shot, e2e.BIRD_AREA),
+                             "the birds stopped after the error box was closed")
+            game.move(*SKY_POINT)
+            game.assert_crosshair(self, *SKY_POINT, "over the sky after the error box")
 
     def test_return_starts_the_clock_a_click_scores_and_exit_ends_with_0(self):
         with WaylandGame(self.sway) as game:

@@ -26,10 +26,12 @@ class WindowTest(e2e.DesktopTest):
             self.assertEqual((x - left, y - top), (185, 196),
                              "outer top-left of the frame (client at %d,%d, frame %s)"
                              % (x, y, extents))
-            # Desktops group and label the window by its class, made from the
-            # executable's name.
-            wm_class = d.prop(game.wid, "WM_CLASS") or ""
-            self.assertIn('"%s"' % os.path.basename(game.executable), wm_class, "WM_CLASS")
+            # Desktops group the window and find its menu entry by the class,
+            # the application id; the instance is the executable's name.
+            self.assertIsNotNone(e2e.ARGS.app_id, "run with --app-id")
+            self.assertEqual(d.prop(game.wid, "WM_CLASS"),
+                             '"%s", "%s"' % (os.path.basename(game.executable), e2e.ARGS.app_id),
+                             "WM_CLASS (instance, class)")
             actions = d.prop(game.wid, "_NET_WM_ALLOWED_ACTIONS") or ""
             for action in ("RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "CLOSE"):
                 self.assertIn("_NET_WM_ACTION_" + action, actions,

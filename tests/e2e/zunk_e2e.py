@@ -359,15 +359,21 @@ class Game:
             raise
         return self
 
-    def _launch(self):
+    def fill_workdir(self):
         for name in self.FRAMES:
             if name not in self.missing:
                 shutil.copy(os.path.join(ARGS.frames, name), self.workdir)
         for name in self.broken:
             with open(os.path.join(self.workdir, name), "w") as f:
                 f.write("this is not a picture\n")
+
+    def command(self):
+        return [self.executable]
+
+    def _launch(self):
+        self.fill_workdir()
         self.log = tempfile.TemporaryFile("w+")
-        self.proc = subprocess.Popen([self.executable], cwd=self.workdir, env=self.desktop.env,
+        self.proc = subprocess.Popen(self.command(), cwd=self.workdir, env=self.desktop.env,
                                      stdout=self.log, stderr=subprocess.STDOUT,
                                      preexec_fn=_started_as_from_a_session(self.ignored_signals))
         self.wid = wait_until(self._find_window, 30, 0.2)
@@ -556,6 +562,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--zunk", required=True, help="the game's executable")
     parser.add_argument("--frames", required=True, help="folder with b1.jpg..d4.jpg")
+    parser.add_argument("--app-id", help="the application id the program names itself by")
     ARGS, rest = parser.parse_known_args()
     ARGS.zunk = os.path.abspath(ARGS.zunk)
     ARGS.frames = os.path.abspath(ARGS.frames)

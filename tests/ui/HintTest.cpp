@@ -130,7 +130,7 @@ TEST_F(HintTest, Label5ShowsItsWholeTextBelowThePointerAfterThePause)
     Hints().FirePendingTimer();
     ASSERT_TRUE(HintWindow().Showing());
     EXPECT_TRUE(Hints().HintShowing());
-    EXPECT_EQ(HintWindow().Text(), form->Label5->Hint);
+    EXPECT_EQ(HintWindow().Text(), form->Label5->Hint());
     EXPECT_EQ(Hints().PendingInterval(), 2500);
     ExpectHintBelowPointer();
     EXPECT_LT(HintWindow().Height(), 2 * HintLineSpacing()) << "one line";
@@ -143,6 +143,9 @@ TEST_F(HintTest, Label5ShowsItsWholeTextBelowThePointerAfterThePause)
     EXPECT_TRUE(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(hint->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(form->Handle()->childAt(pointer), form->Label5->Handle());
+    // Nor the pointer's look: on Wayland the pointer takes the look of each
+    // window shown.
+    EXPECT_EQ(hint->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(HintTest, ATimedOutHintStaysAwayUntilThePointerLeavesTheControl)
@@ -181,7 +184,7 @@ TEST_F(HintTest, MovingOntoAnotherControlBeforeTheHintShowsWaitsAgain)
         EXPECT_EQ(Hints().HintControl(), to);
         EXPECT_EQ(Hints().PendingInterval(), 500);
         Hints().FirePendingTimer();
-        EXPECT_EQ(HintWindow().Text(), to->Hint);
+        EXPECT_EQ(HintWindow().Text(), to->Hint());
     }
 }
 
@@ -198,13 +201,13 @@ TEST_F(HintTest, TouchingRadioButtonsShowTheNextHintAtOnce)
 
         MoveOnto(form->RadioButton2);
         EXPECT_TRUE(HintWindow().Showing());
-        EXPECT_EQ(HintWindow().Text(), form->RadioButton2->Hint);
+        EXPECT_EQ(HintWindow().Text(), form->RadioButton2->Hint());
         EXPECT_EQ(Hints().PendingInterval(), 2500) << "the new hint has its own display time";
         ExpectHintBelowPointer();
 
         MoveOnto(form->RadioButton3);
         EXPECT_TRUE(HintWindow().Showing());
-        EXPECT_EQ(HintWindow().Text(), form->RadioButton3->Hint);
+        EXPECT_EQ(HintWindow().Text(), form->RadioButton3->Hint());
     }
 }
 
@@ -284,7 +287,7 @@ TEST_F(HintTest, TheTextIsTheHintUpToItsFirstBar)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hint) + (c.showHint ? " own" : "") + (c.parentShowHint ? " parent" : "")
             + (c.formShowHint ? " window" : ""));
-        label->Hint = c.hint;
+        label->SetHint(c.hint);
         label->ShowHint = c.showHint;
         label->ParentShowHint = c.parentShowHint;
         form->ShowHint = c.formShowHint;
@@ -305,7 +308,7 @@ TEST_F(HintTest, TheRealTimerShowsTheHint)
     MoveOnto(form->Label4);
     EXPECT_FALSE(HintWindow().Showing());
     EXPECT_TRUE(QTest::qWaitFor([] { return HintWindow().Showing(); }, 5000));
-    EXPECT_EQ(HintWindow().Text(), form->Label4->Hint);
+    EXPECT_EQ(HintWindow().Text(), form->Label4->Hint());
 }
 
 // Each way a hint is cancelled, from a waiting and from a showing hint;

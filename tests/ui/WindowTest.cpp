@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -184,6 +187,73 @@ TEST(Window, EnterClicksOnlyTheFocusedPushButton)
     EXPECT_FALSE(form->RadioButton2->Visible());
     EXPECT_TRUE(form->Button1->Focused());
     form->Button2->Click();  // pause, so nothing ticks after the test
+}
+
+// A move inside the client area skips the relayout: the edge cases are a
+// move across the edge and back, and a move while the bars are up.
+TEST(Window, AControlMovedPastTheClientEdgeBringsScrollBarsAndTakesThemBack)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    form->Image2->SetBounds(689 - 73, 478 - 33, 73, 33);
+    EXPECT_FALSE(form->HorzScrollBar()->isVisible()) << "touching the edges is still inside";
+    EXPECT_FALSE(form->VertScrollBar()->isVisible());
+
+    form->Image2->SetBounds(700, 100, 73, 33);
+    ASSERT_TRUE(WaitUntil([&] { return form->HorzScrollBar()->isVisible(); }));
+    EXPECT_FALSE(form->VertScrollBar()->isVisible());
+    EXPECT_EQ(form->HorzScrollBar()->maximum(), 773 - form->ClientWidth());
+
+    form->Image2->SetBounds(720, 100, 73, 33);
+    EXPECT_EQ(form->HorzScrollBar()->maximum(), 793 - form->ClientWidth()) << "the range follows while shown";
+
+    form->Image2->SetBounds(300, 100, 73, 33);
+    ASSERT_TRUE(WaitUntil([&] { return !form->HorzScrollBar()->isVisible(); }));
+    EXPECT_EQ(form->ClientWidth(), 689);
+    EXPECT_EQ(form->ClientHeight(), 478);
+}
+
+// Repaints of the background under the birds come from a copy scaled once;
+// each must show exactly what scaling the whole picture shows there, at
+// every size, for clips of one rectangle and of several.
+TEST(Window, BackgroundRepaintsShowTheSamePixelsAsScalingTheWholePicture)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    QWidget* background = form->Image4->Handle();
+    for (const QSize size : {QSize(689, 478), QSize(900, 600)}) {
+        form->Handle()->resize(size);
+        ASSERT_TRUE(WaitUntil([&] { return background->size() == size; }));
+        QImage whole(size, QImage::Format_RGB32);
+        QPainter painter(&whole);
+        form->Image4->Picture.Draw(painter, QRect(QPoint(0, 0), size));
+        painter.end();
+
+        const QRect rects[] = {{517, 70, 82, 35}, {0, 0, 1, 1}, {1, 3, 250, 9}, {120, 129, 73, 33},
+            {size.width() - 5, size.height() - 7, 5, 7}};
+        for (int pass = 0; pass < 3; ++pass) {  // first, second and later paints at this size
+            for (const QRect& rect : rects) {
+                const QImage shown = background->grab(rect).toImage();
+                for (int y = 0; y < rect.height(); ++y) {
+                    for (int x = 0; x < rect.width(); ++x)
+                        ASSERT_EQ(shown.pixel(x, y), whole.pixel(rect.x() + x, rect.y() + y))
+                            << "pass " << pass << " at " << rect.x() + x << ", " << rect.y() + y;
+                }
+            }
+            QRegion region;
+            for (const QRect& rect : rects)
+                region += rect;
+            QImage shown(size, QImage::Format_RGB32);
+            shown.fill(Qt::magenta);
+            background->render(&shown, QPoint(), region);
+            for (const QRect& rect : region) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    for (int x = rect.left(); x <= rect.right(); ++x)
+                        ASSERT_EQ(shown.pixel(x, y), whole.pixel(x, y)) << "pass " << pass << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 TEST(Window, TheFocusedControlShowsAFocusMark)

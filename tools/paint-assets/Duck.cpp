@@ -2,18 +2,20 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QtMath>
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace paint {
 namespace {
 
 // The game squeezes every bird to 73 by 33, so the duck is drawn on a 110 by 50 board, which has
 // those proportions, and stretched onto the 110 by 70 picture.
+constexpr double kBoardWidth = 110;
 constexpr double kBoardHeight = 50;
-constexpr QPointF kMiddle { 54, 25 }; // of the board, and of the duck from bill to tail
+// Clear sky all round the duck: 3 board units are 2 pixels of the 73 by 33 bird on screen.
+constexpr double kMargin = 3;
+constexpr QPointF kMiddle { 54, 25 }; // of the duck from bill to tail, about which it turns
 constexpr QPointF kNearShoulder { 58, 27 };
 constexpr QPointF kFarShoulder { 53, 26 };
 
@@ -67,7 +69,8 @@ QPainterPath Bill()
 
 // The wing is drawn pointing straight up from its shoulder, then swung back about the shoulder:
 // 90 degrees of flap keeps it up, 0 lays it back over the body, negative angles swing it down.
-constexpr double kWingLength = 36;
+constexpr double kWingLength = 33;
+constexpr double kLimpSpan = 0.6; // a hit bird's wings crumple
 
 QPainterPath Wing()
 {
@@ -135,27 +138,14 @@ void DrawEye(QPainter& p, const DuckPose& pose)
     p.drawEllipse(eye + QPointF(-0.4, 0), 1.4, 1.4);
 }
 
-} // namespace
-
-QImage PaintDuck(const DuckPose& pose)
+// The duck in board units at full size, turned about its middle.
+void DrawDuck(QPainter& p, const DuckPose& pose)
 {
-    QImage image(110, 70, QImage::Format_RGB32);
-    image.fill(kDuckBackdrop);
-
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1, image.height() / kBoardHeight);
-    // A turned bird shrinks to stay on the board; from bill to tail the duck is about 95 by 32. A hit
-    // bird also sits lower, leaving room for the wings trailing above it.
-    const double turn = qDegreesToRadians(pose.turn);
-    const double room = pose.hit ? 12 : 2;
-    const double size = std::min(
-        0.92, (kBoardHeight - room) / (95 * std::abs(std::sin(turn)) + 32 * std::abs(std::cos(turn))));
-    p.translate(kMiddle + QPointF(0, pose.hit ? room / 2 : 0));
+    p.save();
+    p.translate(kMiddle);
     p.rotate(pose.turn);
-    p.scale(size, size);
     p.translate(-kMiddle);
-    const double span = pose.hit ? 0.75 : 1; // limp wings crumple
+    const double span = pose.hit ? kLimpSpan : 1;
 
     DrawWing(p, kFarShoulder, pose.farWing, span, kFarWing, kFarWingTips);
 
@@ -192,6 +182,75 @@ QImage PaintDuck(const DuckPose& pose)
     DrawEye(p, pose);
 
     DrawWing(p, kNearShoulder, pose.nearWing, span, kNearWing, kNearWingTips);
+    p.restore();
+}
+
+// Where the painted duck reaches, in board units about its middle, found
+// from the pixels it paints (pens, feather tips and all) at 8 times the size.
+QRectF Extent(const DuckPose& pose)
+{
+    constexpr int kFine = 8;
+    constexpr int kRoom = 160; // board units either side of the middle
+    QImage canvas(2 * kRoom * kFine, 2 * kRoom * kFine, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(kFine, kFine);
+        p.translate(QPointF(kRoom, kRoom) - kMiddle);
+        DrawDuck(p, pose);
+    }
+    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return QRectF(QPointF(left, top) / kFine - QPointF(kRoom, kRoom),
+        QPointF(right + 1, bottom + 1) / kFine - QPointF(kRoom, kRoom));
+}
+
+} // namespace
+
+DuckPlacement FitDucks(const std::vector<DuckPose>& poses)
+{
+    QRectF all;
+    for (const DuckPose& pose : poses)
+        all = all.united(Extent(pose));
+    const double scale
+        = std::min((kBoardWidth - 2 * kMargin) / all.width(), (kBoardHeight - 2 * kMargin) / all.height());
+    return { scale, all.center() };
+}
+
+DuckPlacement CentreDuck(const DuckPose& pose, double scale) { return { scale, Extent(pose).center() }; }
+
+bool Fits(const DuckPose& pose, const DuckPlacement& at)
+{
+    const QRectF extent = Extent(pose);
+    const QPointF from = (extent.topLeft() - at.centre) * at.scale + QPointF(kBoardWidth, kBoardHeight) / 2;
+    const QPointF to = (extent.bottomRight() - at.centre) * at.scale + QPointF(kBoardWidth, kBoardHeight) / 2;
+    constexpr double kSlack = 1e-6;
+    return from.x() >= kMargin - kSlack && from.y() >= kMargin - kSlack
+        && to.x() <= kBoardWidth - kMargin + kSlack && to.y() <= kBoardHeight - kMargin + kSlack;
+}
+
+QImage PaintDuck(const DuckPose& pose, const DuckPlacement& at)
+{
+    QImage image(110, 70, QImage::Format_RGB32);
+    image.fill(kDuckBackdrop);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(image.width() / kBoardWidth, image.height() / kBoardHeight);
+    p.translate(QPointF(kBoardWidth, kBoardHeight) / 2);
+    p.scale(at.scale, at.scale);
+    p.translate(-at.centre - kMiddle);
+    DrawDuck(p, pose);
     return image;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
+
+#include <vector>
 
 namespace paint {
 
@@ -16,6 +19,21 @@ struct DuckPose {
 // Close to the sky behind the birds, since the game draws each bird as an opaque rectangle.
 inline constexpr QRgb kDuckBackdrop = 0xff898ea1; // red 137, green 142, blue 161
 
-QImage PaintDuck(const DuckPose& pose); // 110 by 70
+// Where a duck goes on its picture: drawn at scale, with the centre of what it paints (board units
+// about the duck's middle) at the centre of the picture.
+struct DuckPlacement {
+    double scale = 1;
+    QPointF centre;
+};
+
+// The largest placement that keeps every one of poses inside the picture with a margin. One
+// placement for all of them keeps the duck's size, and its bill, in place from frame to frame.
+DuckPlacement FitDucks(const std::vector<DuckPose>& poses);
+// A duck of the given scale with its own extent centred.
+DuckPlacement CentreDuck(const DuckPose& pose, double scale);
+// Whether the duck so placed keeps the margin on every side.
+bool Fits(const DuckPose& pose, const DuckPlacement& at);
+
+QImage PaintDuck(const DuckPose& pose, const DuckPlacement& at); // 110 by 70
 
 } // namespace paint

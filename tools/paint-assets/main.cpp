@@ -3,10 +3,13 @@
 
 #include "Duck.h"
 #include "Landscape.h"
+#include "Sheet.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QStringList>
 
 #include <cstdio>
 #include <utility>
@@ -36,8 +39,8 @@ bool Write(const QDir& folder, const QString& name, QImage image)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argc > 0 ? argv[0] : "paint_assets");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s FOLDER [SHEET.png]\n", argc > 0 ? argv[0] : "paint_assets");
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
@@ -45,32 +48,59 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "paint_assets: cannot make the folders in %s\n", argv[1]);
         return 1;
     }
-    const QDir stored(root.filePath("stored"));
-    const QDir frames(root.filePath("frames"));
 
     using paint::DuckPose;
     // One downstroke in five steps; the game loops four of them, so the wings end low and snap
     // back up. The far wing peeks out behind the near one.
-    const DuckPose strokes[] = { { 58, 72 }, { 38, 56 }, { 18, 30 }, { -20, -40 }, { -56, -64 } };
-
-    // A hit bird tumbles, never far from level so that it stays large enough to read; its limp wings trail
-    // upwards against the fall whichever way the body points.
+    const std::vector<DuckPose> strokes = { { 46, 56 }, { 30, 42 }, { 12, 22 }, { -18, -30 }, { -40, -46 } };
+    // A hit bird tumbles over and back, tilted only a little so that it stays as large as in
+    // flight; its limp wings trail upwards against the fall whichever way the body points. Wing
+    // angles count from the body, so the body's turn is added to the angle wanted on screen.
     auto falling = [](double turn, double flutter) {
-        return DuckPose { 90 + turn + 25 + flutter, 90 + turn - 30 - flutter, turn, true };
+        return DuckPose { 160 + flutter + turn, 95 - flutter + turn, turn, true };
     };
-    const DuckPose falls[] = { falling(-20, 0), falling(-160, 15), falling(-200, -5), falling(-340, 10) };
+    const DuckPose falls[] = { falling(-8, 0), falling(-172, 15), falling(-188, -5), falling(-352, 10) };
 
+    const paint::DuckPlacement flight = paint::FitDucks(strokes);
     std::vector<std::pair<QString, QImage>> pictures;
-    pictures.emplace_back("background.jpg", paint::PaintLandscape());
-    pictures.emplace_back("bird1.jpg", paint::PaintDuck(strokes[0]));
-    pictures.emplace_back("bird2.jpg", paint::PaintDuck(strokes[4]));
-    pictures.emplace_back("bird3.jpg", paint::PaintDuck(strokes[2]));
+    auto duck = [&](const QString& name, const DuckPose& pose, const paint::DuckPlacement& at) {
+        if (!paint::Fits(pose, at)) {
+            std::fprintf(stderr, "paint_assets: the duck of %s reaches into the margin\n", qPrintable(name));
+            return false;
+        }
+        pictures.emplace_back(name, paint::PaintDuck(pose, at));
+        return true;
+    };
     bool ok = true;
-    for (const auto& [name, image] : pictures)
-        ok = Write(stored, name, image) && ok;
+    ok = duck("stored/bird1.jpg", strokes[0], flight) && ok;
+    ok = duck("stored/bird2.jpg", strokes[4], flight) && ok;
+    ok = duck("stored/bird3.jpg", strokes[2], flight) && ok;
     for (int i = 0; i < 5; ++i)
-        ok = Write(frames, QString("b%1.jpg").arg(i + 1), paint::PaintDuck(strokes[i])) && ok;
+        ok = duck(QString("frames/b%1.jpg").arg(i + 1), strokes[i], flight) && ok;
+    // As large as in flight: a hit bird must not seem to shrink.
     for (int i = 0; i < 4; ++i)
-        ok = Write(frames, QString("d%1.jpg").arg(i + 1), paint::PaintDuck(falls[i])) && ok;
+        ok = duck(QString("frames/d%1.jpg").arg(i + 1), falls[i], paint::CentreDuck(falls[i], flight.scale))
+            && ok;
+    pictures.emplace_back("stored/background.jpg", paint::PaintLandscape());
+    for (const auto& [name, image] : pictures)
+        ok = Write(root, name, image) && ok;
+    if (ok && argc == 3) {
+        // The birds as written, for the eye: the nine frames, then the three stored birds.
+        QStringList birds;
+        for (const auto& [name, image] : pictures) {
+            if (name.startsWith("frames/"))
+                birds << name;
+        }
+        birds << "stored/bird1.jpg"
+              << "stored/bird2.jpg"
+              << "stored/bird3.jpg";
+        // Captions need fonts, which need a platform; the pictures above need neither.
+        QGuiApplication app(argc, argv);
+        const QString sheet = QString::fromLocal8Bit(argv[2]);
+        if (!paint::BirdSheet(root.path(), birds).save(sheet)) {
+            std::fprintf(stderr, "paint_assets: cannot write %s\n", argv[2]);
+            ok = false;
+        }
+    }
     return ok ? 0 : 1;
 }

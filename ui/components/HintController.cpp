@@ -60,7 +60,7 @@ std::string HintController::ShortHint(const std::string& hint) { return hint.sub
 bool HintController::HasHint(const TControl* control)
 {
     return control != nullptr && control->Visible() && control->EffectiveShowHint()
-        && !ShortHint(control->Hint).empty();
+        && !ShortHint(control->Hint()).empty();
 }
 
 TControl* HintController::HintControl() const { return TControl::FromWidget(control_.data()); }
@@ -178,7 +178,7 @@ void HintController::TimerExpired()
 
 void HintController::ShowHintOf(TControl* control)
 {
-    window_.ActivateHint(pointer_, ShortHint(control->Hint));
+    window_.ActivateHint(pointer_, ShortHint(control->Hint()));
     state_ = State::Showing;
     timer_.start(HintHidePause);
 }

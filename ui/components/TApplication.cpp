@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "Graphics.h"
 #include "Guard.h"
 #include "HintController.h"
@@ -9,9 +10,12 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 #include <cctype>
 #include <cstdio>
 #include <utility>
@@ -27,6 +31,11 @@ void ShowMessageBox(const std::string& caption, const std::string& text)
         QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // On Wayland the pointer keeps the box's look after the box is gone: give
+    // it back the look of the control beneath it.
+    if (const QWidget* beneath = QApplication::widgetAt(QCursor::pos()); beneath != nullptr)
+        if (QWindow* window = beneath->window()->windowHandle(); window != nullptr)
+            window->setCursor(beneath->cursor());
 }
 
 std::string MessageOf(const std::exception_ptr& failure)
@@ -70,6 +79,11 @@ TApplication::TApplication(int& argc, char** argv)
         screenBits_ = screen->depth();
     TJPEGImage::SetScreenBitsPerPixel(screenBits_);
     RegisterFontSubstitutes();
+    InstallAccessibility();
+    // Qt's pixmap cache ages what it holds on a 30 s timer, which would wake
+    // the idle program. Without room in it the style draws its buttons the
+    // same way, through a pixmap it then drops; ours repaint rarely.
+    QPixmapCache::setCacheLimit(0);
 }
 
 TApplication::~TApplication()
@@ -77,6 +91,15 @@ TApplication::~TApplication()
     forms_.clear();
     if (Application == this)
         Application = nullptr;
+}
+
+void TApplication::SetIdentity(const std::string& appId, const std::string& version)
+{
+    // Qt's xcb plugin makes the X11 class of the application name (the
+    // instance stays the executable's name) when it maps the first window.
+    QCoreApplication::setApplicationName(QString::fromStdString(appId));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(appId));
+    QCoreApplication::setApplicationVersion(QString::fromStdString(version));
 }
 
 std::string TApplication::TitleFromPath(const std::string& path)

@@ -32,6 +32,10 @@ public:
 
     void Initialize() {}
 
+    // Names the program to the desktop; call it before the first form. The
+    // id is the desktop entry's name, the Wayland app id and the X11 class.
+    void SetIdentity(const std::string& appId, const std::string& version);
+
     // The variable names the new window before its construction begins.
     template <class T>
     void CreateForm(T*& reference)

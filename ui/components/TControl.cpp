@@ -1,5 +1,6 @@
 #include "TControl.h"
 
+#include "HintController.h"
 #include "TForm.h"
 
 #include <QCursor>
@@ -35,12 +36,14 @@ void TControl::SetBounds(int left, int top, int width, int height)
 {
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
+    const int oldRight = left_ + width_;
+    const int oldBottom = top_ + height_;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
     widget_->setGeometry(left, top, width, height);
-    parent_->ControlBoundsChanged(this);
+    parent_->ControlBoundsChanged(this, oldRight, oldBottom);
 }
 
 void TControl::SetVisible(bool visible)
@@ -49,7 +52,7 @@ void TControl::SetVisible(bool visible)
         return;
     visible_ = visible;
     widget_->setVisible(visible);
-    parent_->ControlBoundsChanged(this);
+    parent_->ControlBoundsChanged(this, left_ + width_, top_ + height_);
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -98,6 +101,17 @@ void TControl::SetCursor(TCursor cursor)
         widget_->unsetCursor();
     else
         widget_->setCursor(Qt::CrossCursor);
+}
+
+void TControl::SetHint(const std::string& hint)
+{
+    hint_ = hint;
+    widget_->setAccessibleDescription(QString::fromStdString(HintController::ShortHint(hint)));
+}
+
+void TControl::SetAccessibleName(const std::string& name)
+{
+    widget_->setAccessibleName(QString::fromStdString(name));
 }
 
 bool TControl::EffectiveShowHint() const { return ParentShowHint ? parent_->ShowHint : ShowHint; }

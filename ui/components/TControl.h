@@ -40,11 +40,16 @@ public:
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
 
-    std::string Hint;
+    const std::string& Hint() const { return hint_; }
+    // Assistive technology reads the hint as the control's description.
+    void SetHint(const std::string& hint);
     bool ShowHint = false;
     bool ParentShowHint = true;
     // Whether this control shows its hint: its own setting, or the window's.
     bool EffectiveShowHint() const;
+
+    // What assistive technology calls a control that shows no text of its own.
+    void SetAccessibleName(const std::string& name);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -75,6 +80,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     std::string caption_;
+    std::string hint_;
     TFont font_;
     TColor color_ = TColor::clBtnFace;
     TCursor cursor_ = TCursor::crDefault;

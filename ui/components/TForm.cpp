@@ -110,7 +110,16 @@ void TForm::AddToTabList(TWinControl* control) { tabList_.push_back(control); }
 
 void TForm::RemoveFromTabList(TWinControl* control) { std::erase(tabList_, control); }
 
-void TForm::ControlBoundsChanged(TControl*) { Relayout(); }
+// With no scroll bar shown, a control that was and stays inside the client
+// area cannot change the scroll range: the birds move ten times a second.
+void TForm::ControlBoundsChanged(TControl* control, int oldRight, int oldBottom)
+{
+    const auto inside = [this](int right, int bottom) { return right <= clientWidth_ && bottom <= clientHeight_; };
+    if (hbar_->isHidden() && vbar_->isHidden() && inside(oldRight, oldBottom)
+        && inside(control->Left() + control->Width(), control->Top() + control->Height()))
+        return;
+    Relayout();
+}
 
 void TForm::SortTabList()
 {

@@ -64,7 +64,8 @@ public:
     void RemoveControl(TControl* control);
     void AddToTabList(TWinControl* control);
     void RemoveFromTabList(TWinControl* control);
-    void ControlBoundsChanged(TControl* control);
+    // After a control moved or changed size; its right and bottom edges before.
+    void ControlBoundsChanged(TControl* control, int oldRight, int oldBottom);
     void SortTabList();
     void RadioGroupChanged();
     void Relayout();

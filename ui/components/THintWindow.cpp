@@ -2,6 +2,7 @@
 
 #include "Guard.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -79,6 +80,11 @@ void THintWindow::ActivateHint(const QPoint& pointer, const std::string& text)
     if (bounds.top() < area.top())
         bounds.moveTop(area.top());
     label_->setGeometry(bounds);
+    // On Wayland the pointer takes the look of every window Qt shows, wherever
+    // the pointer is: the hint wears the look of what lies beneath it.
+    if (const QWidget* beneath = QApplication::widgetAt(pointer);
+        beneath != nullptr && beneath->window() != label_.get())
+        label_->setCursor(beneath->cursor());
     label_->show();
 }
 

@@ -9,7 +9,11 @@ TImage::TImage(TForm* parent) : TGraphicControl(parent)
 {
     // A new picture shows at the next repaint, together with every other
     // change of the same handler.
-    Picture.OnChange = [this] { Handle()->update(); };
+    Picture.OnChange = [this] {
+        scaled_ = QImage();
+        paintsAtThisSize_ = 0;
+        Handle()->update();
+    };
 }
 
 void TImage::Paint(QPainter& painter)
@@ -18,5 +22,26 @@ void TImage::Paint(QPainter& painter)
     if (graphic == nullptr)
         return;
     const QRect dest = Stretch ? QRect(0, 0, Width(), Height()) : QRect(0, 0, graphic->Width(), graphic->Height());
-    Picture.Draw(painter, dest);
+    if (dest.size() != paintedSize_) {
+        scaled_ = QImage();
+        paintsAtThisSize_ = 0;
+        paintedSize_ = dest.size();
+    }
+    if (!scaled_.isNull()) {
+        painter.drawImage(0, 0, scaled_);
+        return;
+    }
+    // The first paint decodes; a picture with no pixels draws nothing.
+    if (++paintsAtThisSize_ < 2 || graphic->Bitmap().isNull() || !Stretch || dest.isEmpty()) {
+        Picture.Draw(painter, dest);
+        return;
+    }
+    // Scaled once by the same drawing as every paint before, so the pixels
+    // are the same: only the copy under the clip is new.
+    QImage scaled(dest.size(), QImage::Format_RGB32);
+    QPainter copy(&scaled);
+    Picture.Draw(copy, dest);
+    copy.end();
+    scaled_ = std::move(scaled);
+    painter.drawImage(0, 0, scaled_);
 }

@@ -1,5 +1,7 @@
 #include "TLabel.h"
 
+#include "Accessibility.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
@@ -20,6 +22,8 @@ void TLabel::CaptionChanged()
 {
     AdjustBounds();
     Handle()->update();
+    NotifyTextChanged(Handle(), announced_, Caption());
+    announced_ = Caption();
 }
 
 void TLabel::FontChanged()

@@ -18,4 +18,8 @@ public:
 protected:
     void CaptionChanged() override;
     void FontChanged() override;
+
+private:
+    // The text assistive technology was last told of.
+    std::string announced_;
 };
