@@ -3,117 +3,30 @@ private headless sway: the window at its size, a game started with Return,
 the clock, a shot and EXIT; a hint and an error box, after which the pointer
 is still the crosshair.
 
-sway refuses to run as root. Run as root, the script makes an unprivileged
-system user (USER below) and runs sway and the game under it in a folder that
-user owns, with copies of the game and its frame files. Everything the test
-sees comes from the compositor: the window tree from swaymsg, pixels from
+The game runs as sway's unprivileged user (wayland_session.py) in a folder
+that user owns, with copies of the game and its frame files. Everything the
+test sees comes from the compositor: the window tree from swaymsg, pixels from
 grim, keys from wtype, clicks from a virtual pointer (wayland_pointer.py).
 """
 
 import atexit
-import glob
-import json
 import os
-import pwd
 import re
 import shutil
-import signal
 import subprocess
-import tempfile
 import time
 import unittest
 
 import zunk_e2e as e2e
 from wayland_pointer import VirtualPointer
+from wayland_session import (OUTPUT_H, OUTPUT_W, PpmShot, Sway, as_user, give, spawn,
+                             stop_group)
 from zunk_e2e import (BIRD_SIZE, BIRD_TOPS, CLIENT_H, CLIENT_W, EXIT_BUTTON, SCORE_AREA,
                       SKY_POINT, START_BUTTON, center, wait_until)
 
-USER = "zunk-e2e"
-TOOLS = ("sway", "swaymsg", "grim", "wtype")
-OUTPUT_W, OUTPUT_H = 1280, 1024
 TITLE = e2e.Game.TITLE
 CLOCK_AREA = (316, 12, 65, 31)  # the countdown label
 BIRD3, BIRD3_HUNTER_SPEED = 2, 6
-SWAY_CONFIG = """\
-output HEADLESS-1 resolution {w}x{h} position 0 0
-xwayland disable
-# sway tiles a new window over the whole output; the game keeps its own size.
-for_window [title=".*"] floating enable
-""".format(w=OUTPUT_W, h=OUTPUT_H)
-
-
-def _as_user(env):
-    """The command prefix that runs a program as the unprivileged user with
-    exactly env (nothing of ours leaks in)."""
-    prefix = ["runuser", "-u", USER, "--"] if os.geteuid() == 0 else []
-    return prefix + ["env", "-i"] + ["%s=%s" % kv for kv in sorted(env.items())]
-
-
-def _give(path):
-    """Hands a file or folder of ours to the user."""
-    if os.geteuid() == 0:
-        owner = pwd.getpwnam(USER)
-        os.chown(path, owner.pw_uid, owner.pw_gid)
-
-
-def _ensure_user():
-    if os.geteuid() != 0:
-        return
-    try:
-        pwd.getpwnam(USER)
-        return
-    except KeyError:
-        pass
-    done = subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir",
-                           "/nonexistent", "--shell", "/usr/sbin/nologin", USER],
-                          capture_output=True, text=True)
-    try:
-        pwd.getpwnam(USER)  # another run may have made it meanwhile
-    except KeyError:
-        raise RuntimeError("cannot create the user %s: %s" % (USER, done.stderr)) from None
-
-
-def _start(argv, cwd, log):
-    # A session of its own, so the whole group (runuser and what it runs)
-    # can be stopped at once.
-    return subprocess.Popen(argv, cwd=cwd, stdout=log, stderr=subprocess.STDOUT,
-                            stdin=subprocess.DEVNULL, start_new_session=True,
-                            preexec_fn=e2e._die_with_parent)
-
-
-def _group(pgid):
-    members = []
-    for entry in os.listdir("/proc"):
-        try:
-            with open("/proc/%s/stat" % entry) as f:
-                # The fields after the parenthesised command: state, ppid, pgrp.
-                fields = f.read().rsplit(")", 1)[1].split()
-        except (OSError, IndexError):
-            continue
-        if int(fields[2]) == pgid:
-            members.append(int(entry))
-    return members
-
-
-def _stop_group(proc, grace=3.0):
-    if proc is None or proc.poll() is not None:
-        return
-    # runuser answers a signal by passing it on and sleeping two seconds; the
-    # programs it runs are stopped directly, and it then ends at once.
-    members = [pid for pid in _group(proc.pid) if pid != proc.pid] or [proc.pid]
-    for pid in members:
-        try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-    try:
-        proc.wait(grace)
-    except subprocess.TimeoutExpired:
-        try:
-            os.killpg(proc.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        proc.wait()
 
 
 def _place(view):
@@ -122,122 +35,6 @@ def _place(view):
 
 def _around(box):
     return box if box and box[0] <= -5 and box[1] <= -5 and box[2] >= 5 and box[3] >= 5 else None
-
-
-class PpmShot(e2e.Shot):
-    """A grim picture (binary PPM) of the game's client area, so its
-    coordinates are client coordinates."""
-
-    def __init__(self, ppm):
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
-        if not header:
-            raise ValueError("grim did not return an 8-bit PPM picture")
-        self.width, self.height = int(header.group(1)), int(header.group(2))
-        self.bpp, self.ri, self.gi, self.bi = 3, 0, 1, 2
-        self.stride = 3 * self.width
-        self.data = ppm[header.end():]
-        self.ox = self.oy = 0
-        if len(self.data) != self.stride * self.height:
-            raise ValueError("short PPM picture from grim")
-
-
-class Sway:
-    """A headless sway in a private folder, with the game's files beside it."""
-
-    def __init__(self):
-        self.proc = self.log = self.home = None
-
-    def __enter__(self):
-        missing = [t for t in TOOLS if shutil.which(t) is None]
-        if missing:
-            raise AssertionError("missing tools: %s (scripts/install-deps installs them)"
-                                 % ", ".join(missing))
-        try:
-            self._start()
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
-        return self
-
-    def _start(self):
-        # Also on an interrupted run: sway and the game die with us, their
-        # files too.
-        atexit.register(self.__exit__, None, None, None)
-        _ensure_user()
-        self.home = tempfile.mkdtemp(prefix="zunk-e2e-wayland-")
-        self.runtime = os.path.join(self.home, "run")
-        os.mkdir(self.runtime, 0o700)
-        with open(os.path.join(self.home, "sway.config"), "w") as f:
-            f.write(SWAY_CONFIG)
-        for name in (self.home, self.runtime, os.path.join(self.home, "sway.config")):
-            _give(name)
-        self.base_env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": self.home,
-                         "XDG_RUNTIME_DIR": self.runtime, "LC_ALL": "C.UTF-8"}
-        self.log = open(os.path.join(self.home, "sway.log"), "w+")
-        self.proc = _start(_as_user(dict(self.base_env, WLR_BACKENDS="headless",
-                                         WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman"))
-                           + ["sway", "--config", os.path.join(self.home, "sway.config")],
-                           self.home, self.log)
-
-        def ready():
-            if self.proc.poll() is not None:
-                raise AssertionError("sway ended with code %s; its output:\n%s"
-                                     % (self.proc.returncode, self.output()))
-            displays = [p for p in glob.glob(os.path.join(self.runtime, "wayland-*"))
-                        if not p.endswith(".lock")]
-            ipc = glob.glob(os.path.join(self.runtime, "sway-ipc.*.sock"))
-            return (displays[0], ipc[0]) if displays and ipc else None
-        found = wait_until(ready, 20)
-        if not found:
-            raise AssertionError("sway made no sockets within 20 s; its output:\n"
-                                 + self.output())
-        self.display, ipc = found
-        self.env = dict(self.base_env, WAYLAND_DISPLAY=os.path.basename(self.display),
-                        SWAYSOCK=ipc)
-        outputs = wait_until(lambda: self.msg("-t", "get_outputs", check=False), 10)
-        modes = [(o["rect"]["width"], o["rect"]["height"]) for o in json.loads(outputs or "[]")]
-        if modes != [(OUTPUT_W, OUTPUT_H)]:
-            raise AssertionError("sway's outputs are %s, expected one of %dx%d"
-                                 % (modes, OUTPUT_W, OUTPUT_H))
-
-    def __exit__(self, *exc):
-        _stop_group(self.proc)
-        if self.log:
-            self.log.close()
-            self.log = None
-        if self.home:
-            shutil.rmtree(self.home, ignore_errors=True)
-            self.home = None
-
-    def output(self):
-        self.log.flush()
-        self.log.seek(0)
-        return self.log.read()[-4000:]
-
-    def run(self, argv, check=True, binary=False):
-        # The tools talk to sway's sockets directly; as root they may.
-        done = subprocess.run(argv, env=self.env, capture_output=True, timeout=20)
-        if check and done.returncode != 0:
-            raise AssertionError("%s failed (%d): %s" % (" ".join(argv), done.returncode,
-                                                        done.stderr.decode(errors="replace")))
-        if done.returncode != 0:
-            return None
-        return done.stdout if binary else done.stdout.decode(errors="replace")
-
-    def msg(self, *args, check=True):
-        return self.run(["swaymsg", "-r"] + list(args), check=check)
-
-    def views(self):
-        """Every window sway manages, as its tree nodes."""
-        found = []
-
-        def walk(node):
-            if node.get("pid"):
-                found.append(node)
-            for child in node.get("nodes", []) + node.get("floating_nodes", []):
-                walk(child)
-        walk(json.loads(self.msg("-t", "get_tree")))
-        return found
 
 
 class WaylandGame:
@@ -265,12 +62,12 @@ class WaylandGame:
                 self.restore(name)
         self.executable = os.path.join(self.workdir, os.path.basename(e2e.ARGS.zunk))
         shutil.copy(e2e.ARGS.zunk, self.executable)
-        _give(self.workdir)
-        _give(self.executable)
+        give(self.workdir)
+        give(self.executable)
         env = dict(self.sway.base_env, WAYLAND_DISPLAY=self.sway.env["WAYLAND_DISPLAY"],
                    QT_QPA_PLATFORM="wayland")
         self.log = open(os.path.join(self.sway.home, "game.log"), "w+")
-        self.proc = _start(_as_user(env) + [self.executable], self.workdir, self.log)
+        self.proc = spawn(as_user(env) + [self.executable], self.workdir, self.log)
         if not wait_until(self._find_view, 30, 0.2):
             raise AssertionError("no window titled %r appeared within 30 s; program output "
                                  "(is qt6-wayland installed?):\n%s" % (TITLE, self.output()))
@@ -293,7 +90,7 @@ class WaylandGame:
         if self.pointer:
             self.pointer.close()
             self.pointer = None
-        _stop_group(self.proc)
+        stop_group(self.proc)
         if self.log:
             self.log.close()
             self.log = None
@@ -309,7 +106,7 @@ class WaylandGame:
     def restore(self, name):
         copy = os.path.join(self.workdir, name)
         shutil.copy(os.path.join(e2e.ARGS.frames, name), copy)
-        _give(copy)
+        give(copy)
 
     def _find_view(self):
         if self.proc.poll() is not None:

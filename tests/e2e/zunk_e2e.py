@@ -25,7 +25,6 @@ import time
 import unittest
 
 SCREEN_W, SCREEN_H = 1280, 1024
-TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
 
 # Client-area layout of the game window.
 CLIENT_W, CLIENT_H = 689, 478
@@ -197,18 +196,23 @@ def dominant(shot, rect):
     return colour, n / sum(counts.values())
 
 
-class Desktop:
-    """Xvfb on the first free display from :90 up, with openbox on it."""
+class Session:
+    """A display server the tests run on: its TOOLS must be installed;
+    _start() brings it up, and __exit__() tears down whatever is up, also
+    after a failed start. MissingTools is what a lack of TOOLS raises."""
 
-    def __init__(self):
-        self.xvfb = self.wm = self.screen = self.home = None
+    TOOLS = ()
+    MissingTools = RuntimeError
 
     def __enter__(self):
-        missing = [t for t in TOOLS if shutil.which(t) is None]
+        missing = [t for t in self.TOOLS if shutil.which(t) is None]
         if missing:
-            raise RuntimeError("missing tools: %s (scripts/install-deps installs them)"
-                               % ", ".join(missing))
+            raise self.MissingTools("missing tools: %s (scripts/install-deps installs them)"
+                                    % ", ".join(missing))
         try:
+            # Also on an interrupted run: the servers die with us, their
+            # files too.
+            atexit.register(self.__exit__, None, None, None)
             self._start()
         except BaseException:
             self.__exit__(None, None, None)
@@ -216,8 +220,21 @@ class Desktop:
         return self
 
     def _start(self):
-        # Also on an interrupted run: the servers die with us, their files not.
-        atexit.register(self.__exit__, None, None, None)
+        raise NotImplementedError
+
+    def __exit__(self, *exc):
+        raise NotImplementedError
+
+
+class Desktop(Session):
+    """Xvfb on the first free display from :90 up, with openbox on it."""
+
+    TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
+
+    def __init__(self):
+        self.xvfb = self.wm = self.screen = self.home = None
+
+    def _start(self):
         self.home = tempfile.mkdtemp(prefix="zunk-e2e-home-")
         self._start_xvfb()
         self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home,

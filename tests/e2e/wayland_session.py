@@ -1,0 +1,207 @@
+"""A private headless sway for the Wayland tests, and what runs on it.
+
+sway refuses to run as root. Run as root, this makes an unprivileged system
+user (USER below) and runs sway and the game under it in a folder that user
+owns. The tools talk to sway's sockets directly: swaymsg for the window tree,
+grim for pixels, wtype for keys.
+"""
+
+import glob
+import json
+import os
+import pwd
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+
+import zunk_e2e as e2e
+from zunk_e2e import wait_until
+
+USER = "zunk-e2e"
+OUTPUT_W, OUTPUT_H = 1280, 1024
+SWAY_CONFIG = """\
+output HEADLESS-1 resolution {w}x{h} position 0 0
+xwayland disable
+# sway tiles a new window over the whole output; the game keeps its own size.
+for_window [title=".*"] floating enable
+""".format(w=OUTPUT_W, h=OUTPUT_H)
+
+
+def as_user(env):
+    """The command prefix that runs a program as the unprivileged user with
+    exactly env (nothing of ours leaks in)."""
+    prefix = ["runuser", "-u", USER, "--"] if os.geteuid() == 0 else []
+    return prefix + ["env", "-i"] + ["%s=%s" % kv for kv in sorted(env.items())]
+
+
+def give(path):
+    """Hands a file or folder of ours to the user."""
+    if os.geteuid() == 0:
+        owner = pwd.getpwnam(USER)
+        os.chown(path, owner.pw_uid, owner.pw_gid)
+
+
+def _ensure_user():
+    if os.geteuid() != 0:
+        return
+    try:
+        pwd.getpwnam(USER)
+        return
+    except KeyError:
+        pass
+    done = subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir",
+                           "/nonexistent", "--shell", "/usr/sbin/nologin", USER],
+                          capture_output=True, text=True)
+    try:
+        pwd.getpwnam(USER)  # another run may have made it meanwhile
+    except KeyError:
+        raise RuntimeError("cannot create the user %s: %s" % (USER, done.stderr)) from None
+
+
+def spawn(argv, cwd, log):
+    # A session of its own, so the whole group (runuser and what it runs)
+    # can be stopped at once.
+    return subprocess.Popen(argv, cwd=cwd, stdout=log, stderr=subprocess.STDOUT,
+                            stdin=subprocess.DEVNULL, start_new_session=True,
+                            preexec_fn=e2e._die_with_parent)
+
+
+def _group(pgid):
+    members = []
+    for entry in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                # The fields after the parenthesised command: state, ppid, pgrp.
+                fields = f.read().rsplit(")", 1)[1].split()
+        except (OSError, IndexError):
+            continue
+        if int(fields[2]) == pgid:
+            members.append(int(entry))
+    return members
+
+
+def stop_group(proc, grace=3.0):
+    if proc is None or proc.poll() is not None:
+        return
+    # runuser answers a signal by passing it on and sleeping two seconds; the
+    # programs it runs are stopped directly, and it then ends at once.
+    members = [pid for pid in _group(proc.pid) if pid != proc.pid] or [proc.pid]
+    for pid in members:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        try:
+            os.killpg(proc.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        proc.wait()
+
+
+class PpmShot(e2e.Shot):
+    """A grim picture (binary PPM) of the game's client area, so its
+    coordinates are client coordinates."""
+
+    def __init__(self, ppm):
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        if not header:
+            raise ValueError("grim did not return an 8-bit PPM picture")
+        self.width, self.height = int(header.group(1)), int(header.group(2))
+        self.bpp, self.ri, self.gi, self.bi = 3, 0, 1, 2
+        self.stride = 3 * self.width
+        self.data = ppm[header.end():]
+        self.ox = self.oy = 0
+        if len(self.data) != self.stride * self.height:
+            raise ValueError("short PPM picture from grim")
+
+
+class Sway(e2e.Session):
+    """A headless sway in a private folder, with the game's files beside it."""
+
+    TOOLS = ("sway", "swaymsg", "grim", "wtype")
+    MissingTools = AssertionError
+
+    def __init__(self):
+        self.proc = self.log = self.home = None
+
+    def _start(self):
+        _ensure_user()
+        self.home = tempfile.mkdtemp(prefix="zunk-e2e-wayland-")
+        self.runtime = os.path.join(self.home, "run")
+        os.mkdir(self.runtime, 0o700)
+        with open(os.path.join(self.home, "sway.config"), "w") as f:
+            f.write(SWAY_CONFIG)
+        for name in (self.home, self.runtime, os.path.join(self.home, "sway.config")):
+            give(name)
+        self.base_env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": self.home,
+                         "XDG_RUNTIME_DIR": self.runtime, "LC_ALL": "C.UTF-8"}
+        self.log = open(os.path.join(self.home, "sway.log"), "w+")
+        self.proc = spawn(as_user(dict(self.base_env, WLR_BACKENDS="headless",
+                                        WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman"))
+                          + ["sway", "--config", os.path.join(self.home, "sway.config")],
+                          self.home, self.log)
+
+        def ready():
+            if self.proc.poll() is not None:
+                raise AssertionError("sway ended with code %s; its output:\n%s"
+                                     % (self.proc.returncode, self.output()))
+            displays = [p for p in glob.glob(os.path.join(self.runtime, "wayland-*"))
+                        if not p.endswith(".lock")]
+            ipc = glob.glob(os.path.join(self.runtime, "sway-ipc.*.sock"))
+            return (displays[0], ipc[0]) if displays and ipc else None
+        found = wait_until(ready, 20)
+        if not found:
+            raise AssertionError("sway made no sockets within 20 s; its output:\n"
+                                 + self.output())
+        self.display, ipc = found
+        self.env = dict(self.base_env, WAYLAND_DISPLAY=os.path.basename(self.display),
+                        SWAYSOCK=ipc)
+        outputs = wait_until(lambda: self.msg("-t", "get_outputs", check=False), 10)
+        modes = [(o["rect"]["width"], o["rect"]["height"]) for o in json.loads(outputs or "[]")]
+        if modes != [(OUTPUT_W, OUTPUT_H)]:
+            raise AssertionError("sway's outputs are %s, expected one of %dx%d"
+                                 % (modes, OUTPUT_W, OUTPUT_H))
+
+    def __exit__(self, *exc):
+        stop_group(self.proc)
+        if self.log:
+            self.log.close()
+            self.log = None
+        if self.home:
+            shutil.rmtree(self.home, ignore_errors=True)
+            self.home = None
+
+    def output(self):
+        self.log.flush()
+        self.log.seek(0)
+        return self.log.read()[-4000:]
+
+    def run(self, argv, check=True, binary=False):
+        # The tools talk to sway's sockets directly; as root they may.
+        done = subprocess.run(argv, env=self.env, capture_output=True, timeout=20)
+        if check and done.returncode != 0:
+            raise AssertionError("%s failed (%d): %s" % (" ".join(argv), done.returncode,
+                                                        done.stderr.decode(errors="replace")))
+        if done.returncode != 0:
+            return None
+        return done.stdout if binary else done.stdout.decode(errors="replace")
+
+    def msg(self, *args, check=True):
+        return self.run(["swaymsg", "-r"] + list(args), check=check)
+
+    def views(self):
+        """Every window sway manages, as its tree nodes."""
+        found = []
+
+        def walk(node):
+            if node.get("pid"):
+                found.append(node)
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(json.loads(self.msg("-t", "get_tree")))
+        return found
