@@ -19,8 +19,8 @@ import unittest
 
 import zunk_e2e as e2e
 from wayland_pointer import VirtualPointer
-from wayland_session import (OUTPUT_H, OUTPUT_W, PpmShot, Sway, as_user, give, spawn,
-                             stop_group)
+from wayland_session import (OUTPUT_H, OUTPUT_W, PpmShot, Sway, as_user, give,
+                             sanitizer_env, spawn, stop_group)
 from zunk_e2e import (BIRD_SIZE, BIRD_TOPS, CLIENT_H, CLIENT_W, EXIT_BUTTON, SCORE_AREA,
                       SKY_POINT, START_BUTTON, center, wait_until)
 
@@ -65,7 +65,7 @@ class WaylandGame:
         give(self.workdir)
         give(self.executable)
         env = dict(self.sway.base_env, WAYLAND_DISPLAY=self.sway.env["WAYLAND_DISPLAY"],
-                   QT_QPA_PLATFORM="wayland")
+                   QT_QPA_PLATFORM="wayland", **sanitizer_env(self.workdir))
         self.log = open(os.path.join(self.sway.home, "game.log"), "w+")
         self.proc = spawn(as_user(env) + [self.executable], self.workdir, self.log)
         if not wait_until(self._find_view, 30, 0.2):

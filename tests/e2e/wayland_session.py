@@ -43,6 +43,28 @@ def give(path):
         os.chown(path, owner.pw_uid, owner.pw_gid)
 
 
+def sanitizer_env(folder):
+    """The sanitizer settings of this run for a program that runs as the user:
+    `env -i` would drop them, and a suppressions file in a folder the user
+    cannot read would stop it at start, so such files are copied into folder."""
+    env = {}
+    for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+        value = os.environ.get(name)
+        if not value:
+            continue
+        options = []
+        for option in value.split(":"):
+            key, _, path = option.partition("=")
+            if key == "suppressions" and path:
+                copy = os.path.join(folder, "%s-%s" % (name.lower(), os.path.basename(path)))
+                shutil.copy(path, copy)
+                give(copy)
+                option = "suppressions=" + copy
+            options.append(option)
+        env[name] = ":".join(options)
+    return env
+
+
 def _ensure_user():
     if os.geteuid() != 0:
         return
