@@ -118,17 +118,7 @@ class WaylandGame:
         return None
 
     def settle(self, timeout=10):
-        """Waits until the client area shows the same picture twice in a row."""
-        last = [self.shot()]
-
-        def steady():
-            time.sleep(0.2)
-            now = self.shot()
-            same = now.same(last[0], (0, 0, CLIENT_W, CLIENT_H))
-            last[0] = now
-            return same
-        if not wait_until(steady, timeout, 0):
-            raise AssertionError("the window's picture kept changing for %d s" % timeout)
+        e2e.settle(self.shot, timeout)
 
     def shot(self):
         x, y = self.origin

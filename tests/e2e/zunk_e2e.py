@@ -196,6 +196,21 @@ def dominant(shot, rect):
     return colour, n / sum(counts.values())
 
 
+def settle(shot, timeout=10):
+    """Waits until the client area, as shot() takes it, shows the same picture
+    twice in a row."""
+    last = [shot()]
+
+    def steady():
+        time.sleep(0.2)
+        now = shot()
+        same = now.same(last[0], (0, 0, CLIENT_W, CLIENT_H))
+        last[0] = now
+        return same
+    if not wait_until(steady, timeout, 0):
+        raise AssertionError("the window's picture kept changing for %d s" % timeout)
+
+
 class Session:
     """A display server the tests run on: its TOOLS must be installed;
     _start() brings it up, and __exit__() tears down whatever is up, also
@@ -408,17 +423,7 @@ class Game:
         self.settle()
 
     def settle(self, timeout=10):
-        """Waits until the client area shows the same picture twice in a row."""
-        last = [self.shot()]
-
-        def steady():
-            time.sleep(0.2)
-            now = self.shot()
-            same = now.same(last[0], (0, 0, CLIENT_W, CLIENT_H))
-            last[0] = now
-            return same
-        if not wait_until(steady, timeout, 0):
-            raise AssertionError("the window's picture kept changing for %d s" % timeout)
+        settle(self.shot, timeout)
 
     def __exit__(self, *exc):
         _stop(self.proc)
