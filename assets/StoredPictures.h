@@ -7,6 +7,6 @@
 namespace zunk::assets {
 
 std::span<const unsigned char> Background();
-std::span<const unsigned char> Bird(int n); // 1..3; empty for any other n
+std::span<const unsigned char> Bird(int n);  // 1..3; empty for any other n
 
-} // namespace zunk::assets
+}  // namespace zunk::assets

@@ -24,9 +24,9 @@
 
 namespace {
 
-const std::array<std::string, 3> FrameNames = { "b1.jpg", "b2.jpg", "b3.jpg" };
+const std::array<std::string, 3> FrameNames = {"b1.jpg", "b2.jpg", "b3.jpg"};
 const std::array<QRect, 3> BirdRects
-    = { QRect(420, 90, 73, 33), QRect(500, 170, 73, 33), QRect(580, 250, 73, 33) };
+    = {QRect(420, 90, 73, 33), QRect(500, 170, 73, 33), QRect(580, 250, 73, 33)};
 constexpr int WindowWidth = 689;
 constexpr int WindowHeight = 478;
 
@@ -44,7 +44,7 @@ QImage DuckFrame(int wingLift)
     p.setBrush(QColor(30, 90, 40));
     p.drawEllipse(QRectF(14, 22, 22, 18));
     p.setBrush(QColor(230, 170, 40));
-    p.drawPolygon(QPolygonF({ QPointF(4, 32), QPointF(16, 29), QPointF(16, 35) }));
+    p.drawPolygon(QPolygonF({QPointF(4, 32), QPointF(16, 29), QPointF(16, 35)}));
     p.setBrush(QColor(220, 214, 196));
     QPainterPath wing;
     wing.moveTo(45, 38);
@@ -57,15 +57,14 @@ QImage DuckFrame(int wingLift)
 
 class FrameDirectory {
 public:
-    FrameDirectory()
-        : previous_(std::filesystem::current_path())
+    FrameDirectory() : previous_(std::filesystem::current_path())
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "zunk-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a temporary directory");
         directory_ = pattern;
         std::filesystem::current_path(directory_);
-        const int lifts[3] = { 30, -10, 10 };
+        const int lifts[3] = {30, -10, 10};
         for (std::size_t i = 0; i < FrameNames.size(); ++i) {
             if (!DuckFrame(lifts[i]).save(QString::fromStdString(FrameNames[i]), "JPEG", 75))
                 throw std::runtime_error("cannot write " + FrameNames[i]);
@@ -134,7 +133,7 @@ void BackgroundRepaint(benchmark::State& state)
     QImage window(WindowWidth, WindowHeight, QImage::Format_RGB32);
     {
         QPainter painter(&window);
-        background.Draw(painter, window.rect()); // decodes
+        background.Draw(painter, window.rect());  // decodes
     }
     for (auto _ : state) {
         QPainter painter(&window);
@@ -144,7 +143,7 @@ void BackgroundRepaint(benchmark::State& state)
 }
 BENCHMARK(BackgroundRepaint)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

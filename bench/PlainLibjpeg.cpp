@@ -58,4 +58,4 @@ void ScaleNearest(
     }
 }
 
-} // namespace bench
+}  // namespace bench

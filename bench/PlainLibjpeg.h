@@ -23,4 +23,4 @@ void DecodePlain(
 void ScaleNearest(
     const std::vector<unsigned char>& rgb, int width, int height, QImage& window, const QRect& dest);
 
-} // namespace bench
+}  // namespace bench

@@ -18,10 +18,7 @@ namespace bench {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Colour only on a terminal, as the library's own reporter does.
-    RatioReporter()
-        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
-    {
-    }
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -29,7 +26,7 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median
                 || (run.run_type == Run::RT_Iteration && !medians_.count(run.run_name.function_name))) {
-                times_[run.run_name.function_name] = { run.GetAdjustedRealTime(), run.GetAdjustedCPUTime() };
+                times_[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
                 if (median)
                     medians_.insert(run.run_name.function_name);
             }
@@ -61,4 +58,4 @@ private:
     std::set<std::string> medians_;
 };
 
-} // namespace bench
+}  // namespace bench

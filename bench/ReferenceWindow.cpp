@@ -34,8 +34,7 @@ QString FrameName(int frame) { return QStringLiteral("b%1.jpg").arg(frame); }
 
 class Sprite : public QWidget {
 public:
-    explicit Sprite(QWidget* parent)
-        : QWidget(parent)
+    explicit Sprite(QWidget* parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         resize(73, 33);
@@ -99,7 +98,7 @@ public:
         QObject::connect(&second_, &QTimer::timeout, this, &Window::Tick);
         step_.setTimerType(Qt::PreciseTimer);
         second_.setTimerType(Qt::PreciseTimer);
-        Step(); // the first frames are on screen before START
+        Step();  // the first frames are on screen before START
     }
 
 protected:
@@ -118,7 +117,7 @@ private:
     {
         frame_ = frame_ % 4 + 1;
         // Bird 1 forwards, bird 2 backwards, bird 3 one frame ahead of bird 1.
-        const std::array<int, 3> frames { frame_, 5 - frame_, frame_ + 1 };
+        const std::array<int, 3> frames {frame_, 5 - frame_, frame_ + 1};
         for (std::size_t i = 0; i < sprites_.size(); ++i) {
             Sprite* sprite = sprites_[i];
             int x = sprite->x() - 7 - 2 * static_cast<int>(i);
@@ -153,7 +152,7 @@ private:
     int left_ = 60;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -40,18 +40,17 @@ constexpr int WindowHeight = 478;
 
 // The files the step reads at frames 1 to 4 while no bird falls: bird 1
 // forwards, bird 2 backwards, bird 3 one frame ahead of bird 1.
-const std::array<std::array<std::string, 3>, 4> StepFiles = { {
-    { "b1.jpg", "b4.jpg", "b2.jpg" },
-    { "b2.jpg", "b3.jpg", "b3.jpg" },
-    { "b3.jpg", "b2.jpg", "b4.jpg" },
-    { "b4.jpg", "b1.jpg", "b5.jpg" },
-} };
+const std::array<std::array<std::string, 3>, 4> StepFiles = {{
+    {"b1.jpg", "b4.jpg", "b2.jpg"},
+    {"b2.jpg", "b3.jpg", "b3.jpg"},
+    {"b3.jpg", "b2.jpg", "b4.jpg"},
+    {"b4.jpg", "b1.jpg", "b5.jpg"},
+}};
 
 // The game reads its frames from the working directory: a folder of copies.
 class FrameCopies {
 public:
-    FrameCopies()
-        : previous_(std::filesystem::current_path())
+    FrameCopies() : previous_(std::filesystem::current_path())
     {
         std::random_device seed;
         directory_ = std::filesystem::temp_directory_path() / ("zunk-step-bench-" + std::to_string(seed()));
@@ -151,7 +150,7 @@ void PlainLibjpegFloor(benchmark::State& state)
 }
 BENCHMARK(PlainLibjpegFloor)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -81,7 +81,7 @@ private:
     std::map<std::string, double> cpu_;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -15,10 +15,10 @@ constexpr std::size_t MaxFileBytes = 1 << 20;
 
 struct Kind {
     std::string name;
-    int components = 3; // 1 grey, 3 YCbCr, 4 Adobe CMYK
-    bool subsampled = false; // 2x2 chroma; otherwise every component at full size, most blocks
+    int components = 3;  // 1 grey, 3 YCbCr, 4 Adobe CMYK
+    bool subsampled = false;  // 2x2 chroma; otherwise every component at full size, most blocks
     bool progressive = false;
-    bool separateScans = false; // sequential, one scan per component
+    bool separateScans = false;  // sequential, one scan per component
     bool arithmetic = false;
     int restartInterval = 0;
 };
@@ -31,7 +31,7 @@ std::vector<unsigned char> Encode(const Kind& kind, int width, int height)
 {
     jpeg_compress_struct cinfo {};
     jpeg_error_mgr errors {};
-    cinfo.err = jpeg_std_error(&errors); // a file it cannot write is a broken maker: exit
+    cinfo.err = jpeg_std_error(&errors);  // a file it cannot write is a broken maker: exit
     jpeg_create_compress(&cinfo);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
@@ -49,7 +49,7 @@ std::vector<unsigned char> Encode(const Kind& kind, int width, int height)
     static jpeg_scan_info separate[4];
     if (kind.separateScans) {
         for (int i = 0; i < cinfo.num_components; ++i)
-            separate[i] = jpeg_scan_info { 1, { i, 0, 0, 0 }, 0, 63, 0, 0 };
+            separate[i] = jpeg_scan_info {1, {i, 0, 0, 0}, 0, 63, 0, 0};
         cinfo.scan_info = separate;
         cinfo.num_scans = cinfo.num_components;
     }
@@ -66,7 +66,7 @@ std::vector<unsigned char> Encode(const Kind& kind, int width, int height)
             for (int c = 0; c < kind.components; ++c)
                 row[static_cast<std::size_t>(x * kind.components + c)] = Sample(x, y, c);
         }
-        JSAMPROW rows[1] = { row.data() };
+        JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -87,14 +87,14 @@ std::vector<Scan> Scans(const std::vector<unsigned char>& jpeg)
     std::vector<Scan> scans;
     std::size_t at = 2;
     while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] != 0xD9) {
-        const std::size_t length = std::size_t { jpeg[at + 2] } << 8 | jpeg[at + 3];
+        const std::size_t length = std::size_t {jpeg[at + 2]} << 8 | jpeg[at + 3];
         std::size_t next = at + 2 + length;
         if (jpeg[at + 1] == 0xDA) {
             while (next + 1 < jpeg.size()
                 && !(jpeg[next] == 0xFF && jpeg[next + 1] != 0x00
                     && (jpeg[next + 1] < 0xD0 || jpeg[next + 1] > 0xD7)))
                 ++next;
-            scans.push_back({ at, next });
+            scans.push_back({at, next});
         }
         at = next;
     }
@@ -113,47 +113,47 @@ std::vector<unsigned char> Repeated(
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<WorstJpeg> WorstJpegs(int width, int height, int scans)
 {
     const std::vector<Kind> kinds = {
-        { .name = "colour" },
-        { .name = "colour-420", .subsampled = true },
-        { .name = "grey", .components = 1 },
-        { .name = "cmyk", .components = 4 },
-        { .name = "colour-arith", .arithmetic = true },
-        { .name = "colour-restart", .restartInterval = 1 },
-        { .name = "colour-progressive", .progressive = true },
-        { .name = "colour-progressive-arith", .progressive = true, .arithmetic = true },
-        { .name = "colour-progressive-restart", .progressive = true, .restartInterval = 1 },
-        { .name = "colour-progressive-arith-restart",
+        {.name = "colour"},
+        {.name = "colour-420", .subsampled = true},
+        {.name = "grey", .components = 1},
+        {.name = "cmyk", .components = 4},
+        {.name = "colour-arith", .arithmetic = true},
+        {.name = "colour-restart", .restartInterval = 1},
+        {.name = "colour-progressive", .progressive = true},
+        {.name = "colour-progressive-arith", .progressive = true, .arithmetic = true},
+        {.name = "colour-progressive-restart", .progressive = true, .restartInterval = 1},
+        {.name = "colour-progressive-arith-restart",
             .progressive = true,
             .arithmetic = true,
-            .restartInterval = 1 },
-        { .name = "grey-progressive-arith-restart",
+            .restartInterval = 1},
+        {.name = "grey-progressive-arith-restart",
             .components = 1,
             .progressive = true,
             .arithmetic = true,
-            .restartInterval = 1 },
-        { .name = "cmyk-progressive-arith-restart",
+            .restartInterval = 1},
+        {.name = "cmyk-progressive-arith-restart",
             .components = 4,
             .progressive = true,
             .arithmetic = true,
-            .restartInterval = 1 },
-        { .name = "cmyk-separate-arith-restart",
+            .restartInterval = 1},
+        {.name = "cmyk-separate-arith-restart",
             .components = 4,
             .separateScans = true,
             .arithmetic = true,
-            .restartInterval = 1 },
-        { .name = "grey-progressive", .components = 1, .progressive = true },
-        { .name = "grey-progressive-arith", .components = 1, .progressive = true, .arithmetic = true },
-        { .name = "cmyk-progressive", .components = 4, .progressive = true },
-        { .name = "cmyk-progressive-arith", .components = 4, .progressive = true, .arithmetic = true },
-        { .name = "colour-separate", .separateScans = true },
-        { .name = "colour-separate-arith", .separateScans = true, .arithmetic = true },
-        { .name = "cmyk-separate", .components = 4, .separateScans = true },
-        { .name = "cmyk-separate-arith", .components = 4, .separateScans = true, .arithmetic = true },
+            .restartInterval = 1},
+        {.name = "grey-progressive", .components = 1, .progressive = true},
+        {.name = "grey-progressive-arith", .components = 1, .progressive = true, .arithmetic = true},
+        {.name = "cmyk-progressive", .components = 4, .progressive = true},
+        {.name = "cmyk-progressive-arith", .components = 4, .progressive = true, .arithmetic = true},
+        {.name = "colour-separate", .separateScans = true},
+        {.name = "colour-separate-arith", .separateScans = true, .arithmetic = true},
+        {.name = "cmyk-separate", .components = 4, .separateScans = true},
+        {.name = "cmyk-separate-arith", .components = 4, .separateScans = true, .arithmetic = true},
     };
     std::vector<WorstJpeg> files;
     for (const Kind& kind : kinds) {
@@ -165,24 +165,24 @@ std::vector<WorstJpeg> WorstJpegs(int width, int height, int scans)
         }
         const std::vector<Scan> found = Scans(jpeg);
         if (found.size() == 1) {
-            files.push_back({ kind.name, jpeg });
+            files.push_back({kind.name, jpeg});
             continue;
         }
         for (std::size_t k = 0; k < found.size(); ++k) {
             const std::size_t scanBytes = found[k].end - found[k].begin;
-            const std::size_t room = (MaxFileBytes - jpeg.size()) / scanBytes + 1; // copies that fit
+            const std::size_t room = (MaxFileBytes - jpeg.size()) / scanBytes + 1;  // copies that fit
             const std::size_t atLimit = static_cast<std::size_t>(scans) + 1 - found.size();
             const std::string name = kind.name + "-scan" + std::to_string(k);
             const std::size_t copies = std::min(atLimit, room);
-            files.push_back({ name + "-x" + std::to_string(copies), Repeated(jpeg, found[k], copies) });
+            files.push_back({name + "-x" + std::to_string(copies), Repeated(jpeg, found[k], copies)});
             if (room > atLimit)
-                files.push_back({ name + "-x" + std::to_string(room), Repeated(jpeg, found[k], room) });
+                files.push_back({name + "-x" + std::to_string(room), Repeated(jpeg, found[k], room)});
         }
     }
     // As wide as libjpeg takes, as tall as the ceiling then allows.
     const int wide = std::min(65500, width * height / 16);
-    files.push_back({ "colour-wide", Encode(kinds.front(), wide, width * height / wide) });
+    files.push_back({"colour-wide", Encode(kinds.front(), wide, width * height / wide)});
     return files;
 }
 
-} // namespace bench
+}  // namespace bench

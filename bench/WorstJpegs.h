@@ -20,4 +20,4 @@ struct WorstJpeg {
 // in turn repeated up to scans, plus plain files of the same kinds.
 std::vector<WorstJpeg> WorstJpegs(int width, int height, int scans);
 
-} // namespace bench
+}  // namespace bench

@@ -20,8 +20,8 @@ public:
     void Button1Click();  // START
     void Button2Click();  // PAUSE
     void Button3Click();  // EXIT
-    void Timer1Timer();   // flight step, every 100 ms
-    void Timer2Timer();   // game clock, every second
+    void Timer1Timer();  // flight step, every 100 ms
+    void Timer2Timer();  // game clock, every second
     void Image1Click() { Shoot(1); }
     void Image2Click() { Shoot(2); }
     void Image3Click() { Shoot(3); }

@@ -20,12 +20,12 @@ struct Kind {
     std::string name;
     int width = 48;
     int height = 24;
-    int components = 3; // 1 grey, 2 of no known colour space, 3 RGB, 4 Adobe CMYK
+    int components = 3;  // 1 grey, 2 of no known colour space, 3 RGB, 4 Adobe CMYK
     J_COLOR_SPACE stored = JCS_YCbCr;
     int quality = 75;
-    bool subsampled = true; // 2x2 chroma, as the game's pictures are
-    std::function<void(jpeg_compress_struct&)> tune; // after the defaults
-    std::function<void(jpeg_compress_struct&)> markers; // after SOI and the headers
+    bool subsampled = true;  // 2x2 chroma, as the game's pictures are
+    std::function<void(jpeg_compress_struct&)> tune;  // after the defaults
+    std::function<void(jpeg_compress_struct&)> markers;  // after SOI and the headers
 };
 
 // A duck-like scene: sky gradient, a dark blob, a light band, so every
@@ -55,7 +55,7 @@ std::vector<unsigned char> Encode(const Kind& kind)
     cinfo.image_width = static_cast<JDIMENSION>(kind.width);
     cinfo.image_height = static_cast<JDIMENSION>(kind.height);
     cinfo.input_components = kind.components;
-    static constexpr J_COLOR_SPACE Input[] = { JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB, JCS_CMYK };
+    static constexpr J_COLOR_SPACE Input[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB, JCS_CMYK};
     cinfo.in_color_space = Input[kind.components];
     jpeg_set_defaults(&cinfo);
     jpeg_set_colorspace(&cinfo, kind.stored);
@@ -75,9 +75,10 @@ std::vector<unsigned char> Encode(const Kind& kind)
         const int y = static_cast<int>(cinfo.next_scanline);
         for (int x = 0; x < kind.width; ++x) {
             for (int c = 0; c < kind.components; ++c)
-                row[static_cast<std::size_t>(x * kind.components + c)] = Sample(x, y, c, kind.width, kind.height);
+                row[static_cast<std::size_t>(x * kind.components + c)]
+                    = Sample(x, y, c, kind.width, kind.height);
         }
-        JSAMPROW rows[1] = { row.data() };
+        JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -113,7 +114,7 @@ void NonInterleaved(jpeg_compress_struct& cinfo)
 {
     static jpeg_scan_info scans[4];
     for (int i = 0; i < cinfo.num_components; ++i)
-        scans[i] = jpeg_scan_info { 1, { i, 0, 0, 0 }, 0, 63, 0, 0 };
+        scans[i] = jpeg_scan_info {1, {i, 0, 0, 0}, 0, 63, 0, 0};
     cinfo.scan_info = scans;
     cinfo.num_scans = cinfo.num_components;
 }
@@ -124,7 +125,7 @@ std::size_t FirstScanData(const std::vector<unsigned char>& jpeg)
 {
     std::size_t at = 2;
     while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
-        const std::size_t length = std::size_t { jpeg[at + 2] } << 8 | jpeg[at + 3];
+        const std::size_t length = std::size_t {jpeg[at + 2]} << 8 | jpeg[at + 3];
         if (jpeg[at + 1] == 0xDA)
             return at + 2 + length;
         at += 2 + length;
@@ -154,7 +155,7 @@ void Write(const std::filesystem::path& file, const std::vector<unsigned char>& 
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -177,44 +178,54 @@ int main(int argc, char** argv)
     };
 
     std::vector<Kind> kinds;
-    kinds.push_back({ .name = "baseline" });
-    kinds.push_back({ .name = "baseline-bird", .width = 73, .height = 33 });
-    kinds.push_back({ .name = "baseline-444-q100", .quality = 100, .subsampled = false });
-    kinds.push_back({ .name = "baseline-optimized", .tune = [](jpeg_compress_struct& c) { c.optimize_coding = TRUE; } });
-    kinds.push_back({ .name = "baseline-h2v1-odd", .width = 17, .height = 9,
-        .tune = [](jpeg_compress_struct& c) { c.comp_info[0].v_samp_factor = 1; } });
-    kinds.push_back({ .name = "one-pixel", .width = 1, .height = 1 });
-    kinds.push_back({ .name = "progressive", .tune = progressive });
-    kinds.push_back({ .name = "progressive-bird", .width = 73, .height = 33, .tune = progressive });
-    kinds.push_back({ .name = "grey", .components = 1, .stored = JCS_GRAYSCALE });
-    kinds.push_back({ .name = "grey-progressive", .components = 1, .stored = JCS_GRAYSCALE, .tune = progressive });
+    kinds.push_back({.name = "baseline"});
+    kinds.push_back({.name = "baseline-bird", .width = 73, .height = 33});
+    kinds.push_back({.name = "baseline-444-q100", .quality = 100, .subsampled = false});
+    kinds.push_back(
+        {.name = "baseline-optimized", .tune = [](jpeg_compress_struct& c) { c.optimize_coding = TRUE; }});
+    kinds.push_back(
+        {.name = "baseline-h2v1-odd", .width = 17, .height = 9, .tune = [](jpeg_compress_struct& c) {
+             c.comp_info[0].v_samp_factor = 1;
+         }});
+    kinds.push_back({.name = "one-pixel", .width = 1, .height = 1});
+    kinds.push_back({.name = "progressive", .tune = progressive});
+    kinds.push_back({.name = "progressive-bird", .width = 73, .height = 33, .tune = progressive});
+    kinds.push_back({.name = "grey", .components = 1, .stored = JCS_GRAYSCALE});
+    kinds.push_back(
+        {.name = "grey-progressive", .components = 1, .stored = JCS_GRAYSCALE, .tune = progressive});
     // libjpeg quantises this one on an 8-bit screen but has no RGB map for it.
-    kinds.push_back({ .name = "two-component", .width = 16, .height = 8, .components = 2, .stored = JCS_UNKNOWN });
-    kinds.push_back({ .name = "rgb-stored-as-rgb", .stored = JCS_RGB, .subsampled = false });
-    kinds.push_back({ .name = "cmyk", .components = 4, .stored = JCS_CMYK, .subsampled = false });
-    kinds.push_back({ .name = "ycck", .components = 4, .stored = JCS_YCCK });
-    kinds.push_back({ .name = "cmyk-progressive", .components = 4, .stored = JCS_CMYK, .tune = progressive });
-    kinds.push_back({ .name = "arithmetic", .tune = arithmetic });
-    kinds.push_back({ .name = "arithmetic-progressive", .tune = [](jpeg_compress_struct& c) {
-        c.arith_code = TRUE;
-        jpeg_simple_progression(&c);
-    } });
-    kinds.push_back({ .name = "arithmetic-grey", .components = 1, .stored = JCS_GRAYSCALE, .tune = arithmetic });
-    kinds.push_back({ .name = "restart-every-mcu", .tune = [](jpeg_compress_struct& c) { c.restart_interval = 1; } });
-    kinds.push_back({ .name = "restart-every-row", .width = 73, .height = 33,
-        .tune = [](jpeg_compress_struct& c) { c.restart_in_rows = 1; } });
-    kinds.push_back({ .name = "restart-progressive", .tune = [](jpeg_compress_struct& c) {
-        c.restart_interval = 2;
-        jpeg_simple_progression(&c);
-    } });
-    kinds.push_back({ .name = "restart-arithmetic", .tune = [](jpeg_compress_struct& c) {
-        c.restart_interval = 3;
-        c.arith_code = TRUE;
-    } });
-    kinds.push_back({ .name = "non-interleaved", .tune = NonInterleaved });
-    kinds.push_back({ .name = "no-jfif", .tune = [](jpeg_compress_struct& c) { c.write_JFIF_header = FALSE; } });
-    kinds.push_back({ .name = "comment", .markers = comment });
-    kinds.push_back({ .name = "icc-profile", .markers = iccProfile });
+    kinds.push_back(
+        {.name = "two-component", .width = 16, .height = 8, .components = 2, .stored = JCS_UNKNOWN});
+    kinds.push_back({.name = "rgb-stored-as-rgb", .stored = JCS_RGB, .subsampled = false});
+    kinds.push_back({.name = "cmyk", .components = 4, .stored = JCS_CMYK, .subsampled = false});
+    kinds.push_back({.name = "ycck", .components = 4, .stored = JCS_YCCK});
+    kinds.push_back({.name = "cmyk-progressive", .components = 4, .stored = JCS_CMYK, .tune = progressive});
+    kinds.push_back({.name = "arithmetic", .tune = arithmetic});
+    kinds.push_back({.name = "arithmetic-progressive", .tune = [](jpeg_compress_struct& c) {
+                         c.arith_code = TRUE;
+                         jpeg_simple_progression(&c);
+                     }});
+    kinds.push_back(
+        {.name = "arithmetic-grey", .components = 1, .stored = JCS_GRAYSCALE, .tune = arithmetic});
+    kinds.push_back(
+        {.name = "restart-every-mcu", .tune = [](jpeg_compress_struct& c) { c.restart_interval = 1; }});
+    kinds.push_back(
+        {.name = "restart-every-row", .width = 73, .height = 33, .tune = [](jpeg_compress_struct& c) {
+             c.restart_in_rows = 1;
+         }});
+    kinds.push_back({.name = "restart-progressive", .tune = [](jpeg_compress_struct& c) {
+                         c.restart_interval = 2;
+                         jpeg_simple_progression(&c);
+                     }});
+    kinds.push_back({.name = "restart-arithmetic", .tune = [](jpeg_compress_struct& c) {
+                         c.restart_interval = 3;
+                         c.arith_code = TRUE;
+                     }});
+    kinds.push_back({.name = "non-interleaved", .tune = NonInterleaved});
+    kinds.push_back(
+        {.name = "no-jfif", .tune = [](jpeg_compress_struct& c) { c.write_JFIF_header = FALSE; }});
+    kinds.push_back({.name = "comment", .markers = comment});
+    kinds.push_back({.name = "icc-profile", .markers = iccProfile});
 
     int written = 0;
     for (const Kind& kind : kinds) {
@@ -225,14 +236,16 @@ int main(int argc, char** argv)
 
     // Cut short in the headers, in the middle of the first scan's data, and
     // just before the end: the decoder must show what it has and stop cleanly.
-    for (const char* name : { "baseline", "progressive", "arithmetic", "grey-progressive", "restart-every-mcu" }) {
+    for (const char* name :
+        {"baseline", "progressive", "arithmetic", "grey-progressive", "restart-every-mcu"}) {
         std::ifstream in(directory / (std::string(name) + ".jpg"), std::ios::binary);
-        const std::vector<unsigned char> whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<unsigned char> whole(
+            (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::size_t scan = FirstScanData(whole);
         const std::pair<const char*, std::size_t> cuts[] = {
-            { "headers", scan / 2 },
-            { "first-scan", scan + (ScanEnd(whole, scan) - scan) / 2 },
-            { "end", whole.size() - 10 },
+            {"headers", scan / 2},
+            {"first-scan", scan + (ScanEnd(whole, scan) - scan) / 2},
+            {"end", whole.size() - 10},
         };
         for (const auto& [where, length] : cuts) {
             Write(directory / (std::string(name) + "-cut-" + where + ".jpg"),

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr QRect BirdRect { 0, 0, 73, 33 };
+constexpr QRect BirdRect {0, 0, 73, 33};
 constexpr QRgb Background = 0xff00ff00;
 
 // Small enough to be drawn once more at their own size, unscaled.
@@ -105,12 +105,12 @@ void LoadAndDraw(const std::uint8_t* data, std::size_t size, int screenBits)
         Fail("a later draw decoded again");
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // 8 bits is a palette screen: colour pictures are quantised there.
-    for (const int screenBits : { 32, 8 })
+    for (const int screenBits : {32, 8})
         LoadAndDraw(data, size, screenBits);
     return 0;
 }

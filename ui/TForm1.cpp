@@ -10,7 +10,7 @@ namespace {
 
 TFont BoldFont(const char* name, int height, int charset, TColor color = TColor::clWindowText)
 {
-    return TFont{name, height, true, charset, color};
+    return TFont {name, height, true, charset, color};
 }
 
 void StorePicture(TImage* image, std::span<const unsigned char> jpeg)
@@ -106,8 +106,9 @@ TForm1::TForm1()
     Label5->SetCaption("SCORES=0");
     Label5->SetCursor(TCursor::crCross);
     Label5->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET));
-    ShowOwnHint(Label5, "Очки - чем быстрее птица, тем больше. Итоговые очки уменьшаются на количество "
-                        "упущеных птиц.");
+    ShowOwnHint(Label5,
+        "Очки - чем быстрее птица, тем больше. Итоговые очки уменьшаются на количество "
+        "упущеных птиц.");
     Label5->Transparent = true;
 
     Button1 = Make<TButton>();

@@ -43,7 +43,7 @@ public:
     void Button3Click(TObject* Sender);
     void Timer2Timer(TObject* Sender);
 
-    zunk::Game Game{*this};
+    zunk::Game Game {*this};
 
     // The window operations of the rules.
     int32_t ClientWidth() override { return TForm::ClientWidth(); }

@@ -250,13 +250,13 @@ private:
 
     int32_t width_ = 689;
     int32_t height_ = 478;
-    std::array<Bird, 3> images_ { { { 592, 72, StoredPicture }, { 584, 120, StoredPicture },
-        { 616, 176, StoredPicture } } };
-    std::array<std::string, 5> labels_ { "LOOSE!", "HIT", " ", "0:00", "SCORES=0" };
-    std::array<bool, 3> visible_ { true, true, true };
+    std::array<Bird, 3> images_ {
+        {{592, 72, StoredPicture}, {584, 120, StoredPicture}, {616, 176, StoredPicture}}};
+    std::array<std::string, 5> labels_ {"LOOSE!", "HIT", " ", "0:00", "SCORES=0"};
+    std::array<bool, 3> visible_ {true, true, true};
     std::array<bool, 3> checked_ {};
     // The window definition leaves both timers enabled; FormCreate stops them.
-    std::array<bool, 2> timers_ { true, true };
+    std::array<bool, 2> timers_ {true, true};
     bool closed_ = false;
 
     std::vector<std::string> log_;
@@ -268,4 +268,4 @@ private:
     std::deque<Draw> script_;
 };
 
-} // namespace zunk::test
+}  // namespace zunk::test

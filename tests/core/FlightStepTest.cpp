@@ -42,7 +42,7 @@ protected:
     }
 
     FakeWindow w;
-    Game game { w };
+    Game game {w};
 };
 
 TEST_F(FlightStep, FirstStepAfterStartWritesInOrder)
@@ -78,12 +78,12 @@ TEST_F(FlightStep, FramesFollowTheTableAndWrapAfterFour)
         const char* d;
     };
     const Row table[] = {
-        { 1, "b1.jpg", "b4.jpg", "b2.jpg", "d1.jpg" },
-        { 2, "b2.jpg", "b3.jpg", "b3.jpg", "d2.jpg" },
-        { 3, "b3.jpg", "b2.jpg", "b4.jpg", "d3.jpg" },
-        { 4, "b4.jpg", "b1.jpg", "b5.jpg", "d4.jpg" },
+        {1, "b1.jpg", "b4.jpg", "b2.jpg", "d1.jpg"},
+        {2, "b2.jpg", "b3.jpg", "b3.jpg", "d2.jpg"},
+        {3, "b3.jpg", "b2.jpg", "b4.jpg", "d3.jpg"},
+        {4, "b4.jpg", "b1.jpg", "b5.jpg", "d4.jpg"},
     };
-    for (bool falling : { false, true }) {
+    for (bool falling : {false, true}) {
         SCOPED_TRACE(falling ? "falling" : "flying");
         FakeWindow window;
         Game g(window);
@@ -113,7 +113,7 @@ TEST_F(FlightStep, EscapeBelowTheLineRespawnsInOrderAndCountsAMissLate)
     Start();
     w.Place(1, 24, 72);
     w.Place(2, 23, 120);
-    w.Script({ { 200, 13 }, { 1, 0 } });
+    w.Script({{200, 13}, {1, 0}});
 
     game.Timer1Timer();
 
@@ -137,7 +137,7 @@ TEST_F(FlightStep, EscapeBelowTheLineRespawnsInOrderAndCountsAMissLate)
     EXPECT_EQ(game.State.Shot2, 0);
 
     // Bird 1 at 15 escapes now.
-    w.Script({ { 200, 199 }, { 1, 0 } });
+    w.Script({{200, 199}, {1, 0}});
     game.Timer1Timer();
     EXPECT_EQ(w.Label(1), "LOOSE! = 1");
     EXPECT_EQ(game.State.Missed, 2);
@@ -153,17 +153,17 @@ TEST_F(FlightStep, NewSpeedDrawsInOrderAndFallsBackPastThreeTimesBase)
         int radio;
         int hits;
         int32_t first;
-        int32_t second; // -1: must not be drawn
+        int32_t second;  // -1: must not be drawn
         int32_t speed;
     };
     const Row rows[] = {
-        { 1, 0, 0, -1, 6 },
-        { 1, 13, 12, -1, 18 },
-        { 1, 13, 13, 5, 17 },
-        { 2, 17, 16, -1, 24 },
-        { 2, 17, 17, 0, 16 },
-        { 3, 30, 24, -1, 36 },
-        { 3, 30, 25, 11, 35 },
+        {1, 0, 0, -1, 6},
+        {1, 13, 12, -1, 18},
+        {1, 13, 13, 5, 17},
+        {2, 17, 16, -1, 24},
+        {2, 17, 17, 0, 16},
+        {3, 30, 24, -1, 36},
+        {3, 30, 25, 11, 35},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("radio " + std::to_string(row.radio) + " first draw " + std::to_string(row.first));
@@ -176,11 +176,11 @@ TEST_F(FlightStep, NewSpeedDrawsInOrderAndFallsBackPastThreeTimesBase)
             g.Image3Click();
         window.Place(1, 0, 72);
         const int32_t base = g.State.BaseSpeed;
-        Ops expected = { "Random(200)", "Random(" + std::to_string(row.hits + 1) + ")" };
+        Ops expected = {"Random(200)", "Random(" + std::to_string(row.hits + 1) + ")"};
         if (row.second < 0) {
-            window.Script({ { 200, 100 }, { row.hits + 1, row.first } });
+            window.Script({{200, 100}, {row.hits + 1, row.first}});
         } else {
-            window.Script({ { 200, 100 }, { row.hits + 1, row.first }, { base, row.second } });
+            window.Script({{200, 100}, {row.hits + 1, row.first}, {base, row.second}});
             expected.push_back("Random(" + std::to_string(base) + ")");
         }
         window.ClearLog();
@@ -204,10 +204,10 @@ TEST_F(FlightStep, FallingBirdLandsBelowTheGroundLineOfTheCurrentWindow)
         bool lands;
     };
     const Row rows[] = {
-        { 689, 478, 396, false },
-        { 689, 478, 397, true },
-        { 800, 300, 218, false },
-        { 800, 300, 219, true },
+        {689, 478, 396, false},
+        {689, 478, 397, true},
+        {800, 300, 218, false},
+        {800, 300, 219, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("height " + std::to_string(row.height) + " top " + std::to_string(row.top));
@@ -219,14 +219,14 @@ TEST_F(FlightStep, FallingBirdLandsBelowTheGroundLineOfTheCurrentWindow)
         window.Place(3, 300, row.top);
         window.Resize(row.width, row.height);
         if (row.lands)
-            window.Script({ { 200, 0 }, { 2, 1 } });
+            window.Script({{200, 0}, {2, 1}});
         window.ClearLog();
 
         g.Timer1Timer();
 
         const Ops writes = window.Writes();
-        const Ops landing = { "Random(200)", "Image3.Top=30",
-            "Image3.Left=" + std::to_string(row.width - 100), "Random(2)" };
+        const Ops landing
+            = {"Random(200)", "Image3.Top=30", "Image3.Left=" + std::to_string(row.width - 100), "Random(2)"};
         const Ops tail(writes.end() - std::min<std::ptrdiff_t>(4, std::ssize(writes)), writes.end());
         EXPECT_EQ(tail == landing, row.lands);
         EXPECT_EQ(g.State.Shot3, row.lands ? 0 : 1);
@@ -281,9 +281,9 @@ TEST_F(FlightStep, BirdHitAfterCrossingTheEscapeLineIsAlsoMissed)
     struct Row {
         int32_t left;
         int32_t misses;
-        int32_t fallLeft; // Left while falling
+        int32_t fallLeft;  // Left while falling
     };
-    const Row rows[] = { { 23, 1, 589 }, { 24, 0, 24 } };
+    const Row rows[] = {{23, 1, 589}, {24, 0, 24}};
     for (const Row& row : rows) {
         SCOPED_TRACE("left " + std::to_string(row.left));
         FakeWindow window;
@@ -329,7 +329,7 @@ TEST_F(FlightStep, FailedPictureLoadEndsTheStepThere)
     w.Place(1, 10, 72);
     w.Place(3, 300, 400);
     w.FailLoading("b4.jpg");
-    w.Script({ { 200, 0 }, { 2, 0 } });
+    w.Script({{200, 0}, {2, 0}});
     w.ClearLog();
 
     EXPECT_THROW(game.Timer1Timer(), std::runtime_error);
@@ -356,7 +356,7 @@ TEST_F(FlightStep, FailedPictureLoadEndsTheStepThere)
     EXPECT_EQ(w.Picture(3), FakeWindow::StoredPicture);
 
     w.StopFailing();
-    w.Script({ { 200, 7 }, { 2, 1 } });
+    w.Script({{200, 7}, {2, 1}});
     game.Timer1Timer();
     EXPECT_EQ(w.Label(1), "LOOSE! = 1");
     EXPECT_EQ(w.Picture(2), "b3.jpg");
@@ -370,7 +370,7 @@ TEST(RandomGenerator, BelowStaysInRangeAndReachesEveryValue)
 {
     zunk::RandomGenerator rng;
     rng.Seed(12345);
-    for (int32_t n : { 1, 2, 3, 7, 200 }) {
+    for (int32_t n : {1, 2, 3, 7, 200}) {
         std::set<int32_t> seen;
         for (int i = 0; i < 2000; ++i) {
             const int32_t r = rng.Below(n);
@@ -421,17 +421,17 @@ TEST(RandomGenerator, MillisecondsSinceMidnightUtc)
         uint32_t expected;
     };
     const Row rows[] = {
-        { 0, 0 },
-        { day - 1, day - 1 },
-        { day, 0 },
-        { 1'700'000'000'000, 80'000'000 }, // 2023-11-14 22:13:20
-        { -1, day - 1 },
-        { -3'600'000, 82'800'000 }, // 1969-12-31 23:00:00
-        { -day, 0 },
-        { -day - 1, day - 1 },
+        {0, 0},
+        {day - 1, day - 1},
+        {day, 0},
+        {1'700'000'000'000, 80'000'000},  // 2023-11-14 22:13:20
+        {-1, day - 1},
+        {-3'600'000, 82'800'000},  // 1969-12-31 23:00:00
+        {-day, 0},
+        {-day - 1, day - 1},
     };
     for (const Row& row : rows)
         EXPECT_EQ(zunk::MillisecondsSinceMidnightUtc(row.unixMs), row.expected) << row.unixMs;
 }
 
-} // namespace
+}  // namespace

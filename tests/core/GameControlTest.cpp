@@ -64,15 +64,14 @@ protected:
     }
 
     FakeWindow w;
-    Game game { w };
+    Game game {w};
 };
 
 TEST_F(GameControl, FormCreateSeedsThenChecksHunterThenStopsBothTimers)
 {
     game.FormCreate();
 
-    EXPECT_EQ(
-        w.Log(), (Ops { "Randomize", "RadioButton2.Checked=1", "Timer1.Enabled=0", "Timer2.Enabled=0" }));
+    EXPECT_EQ(w.Log(), (Ops {"Randomize", "RadioButton2.Checked=1", "Timer1.Enabled=0", "Timer2.Enabled=0"}));
     EXPECT_FALSE(w.TimerEnabled(1));
     EXPECT_FALSE(w.TimerEnabled(2));
     EXPECT_TRUE(w.RadioChecked(2));
@@ -103,14 +102,14 @@ TEST_F(GameControl, FirstStartWritesInOrderAndLeavesHeightsAndOtherLabels)
 TEST_F(GameControl, StartReadsLevelFromRadioButtons)
 {
     struct Row {
-        int radio; // 0: none checked
+        int radio;  // 0: none checked
         int32_t base, speed1, speed2, speed3;
     };
     const Row rows[] = {
-        { 1, 6, 7, 8, 4 },
-        { 2, 8, 9, 10, 6 },
-        { 3, 12, 13, 14, 10 },
-        { 0, 12, 13, 14, 10 },
+        {1, 6, 7, 8, 4},
+        {2, 8, 9, 10, 6},
+        {3, 12, 13, 14, 10},
+        {0, 12, 13, 14, 10},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("radio " + std::to_string(row.radio));
@@ -152,7 +151,7 @@ TEST_F(GameControl, StartResetsAGameUnderWayButKeepsHeightsAndOldLabels)
     ASSERT_EQ(game.State.Shot1, 1);
     ASSERT_EQ(game.State.Score, 13);
     ASSERT_EQ(game.State.Paused, 1);
-    const int32_t tops[] = { w.Top(1), w.Top(2), w.Top(3) };
+    const int32_t tops[] = {w.Top(1), w.Top(2), w.Top(3)};
     ASSERT_NE(tops[0], 72) << "bird 1 should have fallen";
     w.ClearLog();
 
@@ -249,7 +248,7 @@ TEST_F(GameControl, PauseTwiceBeforeFirstStartPlaysAGameAtSpeedZero)
     game.Image2Click();
     // Bird 2 lands at the 25th step of its fall; its new speed draws 1 below
     // Hits + 1, which passes 3 * 0 and so is drawn again below 0.
-    w.Script({ { 200, 50 }, { 2, 1 }, { 0, 0 } });
+    w.Script({{200, 50}, {2, 1}, {0, 0}});
     PlaySeconds(59);
 
     const zunk::GameState& s = game.State;
@@ -276,9 +275,9 @@ TEST_F(GameControl, ExitOnlyClosesTheWindow)
 
     game.Button3Click();
 
-    EXPECT_EQ(w.Log(), (Ops { "Close" }));
+    EXPECT_EQ(w.Log(), (Ops {"Close"}));
     EXPECT_TRUE(w.Closed());
     EXPECT_EQ(game.State.BaseSpeed, 8);
 }
 
-} // namespace
+}  // namespace

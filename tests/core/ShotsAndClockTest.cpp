@@ -55,21 +55,21 @@ TEST(Shots, ScoreTheCurrentSpeedInEveryState)
         int32_t speed2;
     };
     const Row rows[] = {
-        { "before the first START", [](Game&) {}, 0 },
-        { "running", [](Game& g) { g.Button1Click(); }, 10 },
-        { "paused",
+        {"before the first START", [](Game&) {}, 0},
+        {"running", [](Game& g) { g.Button1Click(); }, 10},
+        {"paused",
             [](Game& g) {
                 g.Button1Click();
                 g.Button2Click();
             },
-            10 },
-        { "after the end",
+            10},
+        {"after the end",
             [](Game& g) {
                 g.Button1Click();
                 for (int tick = 0; tick < 60; ++tick)
                     g.Timer2Timer();
             },
-            10 },
+            10},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
@@ -81,9 +81,9 @@ TEST(Shots, ScoreTheCurrentSpeedInEveryState)
         w.ClearLog();
 
         g.Image2Click();
-        EXPECT_EQ(w.TakeWrites(), (Ops { "Label5=SCORES=" + std::to_string(row.speed2) }));
+        EXPECT_EQ(w.TakeWrites(), (Ops {"Label5=SCORES=" + std::to_string(row.speed2)}));
         g.Image2Click();
-        EXPECT_EQ(w.TakeWrites(), (Ops { "Label5=SCORES=" + std::to_string(2 * row.speed2) }));
+        EXPECT_EQ(w.TakeWrites(), (Ops {"Label5=SCORES=" + std::to_string(2 * row.speed2)}));
 
         EXPECT_EQ(g.State.Score, 2 * row.speed2);
         EXPECT_EQ(g.State.Hits, 2);
@@ -162,16 +162,16 @@ TEST(GameClock, CountsDownSixtyTicksAndEndsTheGameInOrder)
 TEST(GameClock, VerdictFromScoreLessTenPerMiss)
 {
     struct Row {
-        std::vector<int> shots; // birds, at NOVICE speeds 7, 8, 4
+        std::vector<int> shots;  // birds, at NOVICE speeds 7, 8, 4
         int misses;
         std::string verdict;
     };
     const Row rows[] = {
-        { { 2, 2, 3 }, 1, GoodHunt + "10  " },
-        { { 1, 1, 1 }, 2, GoodHunt + "1  " },
-        { { 2, 2, 3 }, 2, BadHunt + "0  " },
-        { {}, 0, BadHunt + "0  " },
-        { { 2, 2, 3 }, 5, BadHunt + "-30  " },
+        {{2, 2, 3}, 1, GoodHunt + "10  "},
+        {{1, 1, 1}, 2, GoodHunt + "1  "},
+        {{2, 2, 3}, 2, BadHunt + "0  "},
+        {{}, 0, BadHunt + "0  "},
+        {{2, 2, 3}, 5, BadHunt + "-30  "},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.verdict);
@@ -316,4 +316,4 @@ TEST(WholeGame, PlayedThroughTheHandlersAlone)
         EXPECT_TRUE(w.RadioVisible(radio));
 }
 
-} // namespace
+}  // namespace

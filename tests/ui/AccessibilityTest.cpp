@@ -66,7 +66,7 @@ private:
     }
     static void Record(QAccessibleEvent* event)
     {
-        Heard heard{event->object(), event->type(), {}, {}};
+        Heard heard {event->object(), event->type(), {}, {}};
         if (event->type() == QAccessible::TextUpdated) {
             const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
             heard.removed = update->textRemoved().toStdString();

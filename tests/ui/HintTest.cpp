@@ -45,7 +45,7 @@ int HintLineSpacing() { return QFontMetrics(QToolTip::font()).lineSpacing(); }
 class HintTest : public ::testing::Test {
 public:
     // Nothing but the background lies here.
-    static constexpr QPoint Background{10, 300};
+    static constexpr QPoint Background {10, 300};
 
     void SetUp() override
     {

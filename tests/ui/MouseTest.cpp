@@ -11,7 +11,8 @@
 
 // Qt's own double-click detection needs timestamps under the test's control.
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-    Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+    Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods,
+    int timestamp);
 
 namespace {
 
@@ -21,7 +22,10 @@ class Mouse {
 public:
     explicit Mouse(QWindow* window) : window_(window) {}
 
-    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { Send(at, button, QEvent::MouseButtonPress); }
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Send(at, button, QEvent::MouseButtonPress);
+    }
     void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         Send(at, button, QEvent::MouseButtonRelease);
@@ -47,7 +51,8 @@ private:
         }
         if (type == QEvent::MouseButtonRelease)
             held_ &= ~Qt::MouseButtons(button);
-        qt_handleMouseEvent(window_, at, window_->mapToGlobal(at), held_, button, type, Qt::NoModifier, time_);
+        qt_handleMouseEvent(
+            window_, at, window_->mapToGlobal(at), held_, button, type, Qt::NoModifier, time_);
         QCoreApplication::processEvents();
     }
 

@@ -39,7 +39,7 @@ struct Ask {
     std::function<void(TForm1&)> request;
 };
 
-} // namespace
+}  // namespace
 
 TEST(Shutdown, ATerminationSignalEndsTheLoop)
 {
@@ -82,7 +82,7 @@ TEST(Shutdown, AnEndAskedDuringAReportComesWhenThePlayerClosesIt)
         EXPECT_EQ(code, ask.request ? 0 : kStillRunning) << ask.name;
         EXPECT_EQ(boxLoop, 1) << ask.name << ": the box was taken away before the player closed it";
         EXPECT_TRUE(visibleDuringReport) << ask.name;
-        EXPECT_EQ(shown, std::vector<std::string>{"Cannot open file b1.jpg."}) << ask.name;
+        EXPECT_EQ(shown, std::vector<std::string> {"Cannot open file b1.jpg."}) << ask.name;
     }
     form->IsMainForm = false;
 }

@@ -137,7 +137,7 @@ std::string FrameOverTheCeiling()
     EXPECT_LT(at + 9, jpeg.size()) << "b1.jpg has no baseline frame header";
     const int width = 1024;
     const int height = static_cast<int>(JpegDecompressor::MaxPixels / width) + 1;
-    const char size[4] = { char(height >> 8), char(height), char(width >> 8), char(width) };
+    const char size[4] = {char(height >> 8), char(height), char(width >> 8), char(width)};
     jpeg.replace(at + 5, 4, size, 4);
     return jpeg;
 }

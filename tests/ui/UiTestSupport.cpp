@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 
 ReportRecorder::ReportRecorder()

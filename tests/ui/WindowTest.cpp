@@ -39,17 +39,17 @@ TEST(Window, FirstShowingMatchesTheDefinition)
     EXPECT_FALSE(form->HorzScrollBar()->isVisible());
     EXPECT_FALSE(form->VertScrollBar()->isVisible());
 
-    const std::pair<TLabel*, const char*> texts[] = {
-        {form->Label1, "LOOSE!"}, {form->Label2, "HIT"}, {form->Label3, " "}, {form->Label4, "0:00"},
-        {form->Label5, "SCORES=0"}};
+    const std::pair<TLabel*, const char*> texts[] = {{form->Label1, "LOOSE!"}, {form->Label2, "HIT"},
+        {form->Label3, " "}, {form->Label4, "0:00"}, {form->Label5, "SCORES=0"}};
     for (const auto& [label, text] : texts)
         EXPECT_EQ(label->Caption(), text);
 
-    const std::pair<TControl*, Box> places[] = {{form->Image1, {592, 72, 73, 33}},
-        {form->Image2, {584, 120, 73, 33}}, {form->Image3, {616, 176, 73, 33}}, {form->Image4, {0, 0, 689, 478}},
-        {form->Button1, {48, 428, 145, 25}}, {form->Button2, {272, 428, 153, 25}},
-        {form->Button3, {496, 428, 153, 25}}, {form->RadioButton1, {272, 184, 169, 25}},
-        {form->RadioButton2, {272, 208, 169, 25}}, {form->RadioButton3, {272, 232, 169, 25}}};
+    const std::pair<TControl*, Box> places[]
+        = {{form->Image1, {592, 72, 73, 33}}, {form->Image2, {584, 120, 73, 33}},
+            {form->Image3, {616, 176, 73, 33}}, {form->Image4, {0, 0, 689, 478}},
+            {form->Button1, {48, 428, 145, 25}}, {form->Button2, {272, 428, 153, 25}},
+            {form->Button3, {496, 428, 153, 25}}, {form->RadioButton1, {272, 184, 169, 25}},
+            {form->RadioButton2, {272, 208, 169, 25}}, {form->RadioButton3, {272, 232, 169, 25}}};
     for (const auto& [control, box] : places)
         EXPECT_TRUE(BoxOf(control) == box) << control->Caption();
 
@@ -113,7 +113,7 @@ namespace {
 struct KeyCase {
     const char* name;
     bool running;  // radio buttons hidden
-    int from;      // tab order of the focused control
+    int from;  // tab order of the focused control
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     int to;
@@ -142,7 +142,10 @@ const KeyCase keyCases[] = {
     {"Alt+Right stays on the level", false, 4, Qt::Key_Right, Qt::AltModifier, 4},
 };
 
-TWinControl* ByTabOrder(const TForm1& form, int order) { return form.TabList().at(static_cast<size_t>(order)); }
+TWinControl* ByTabOrder(const TForm1& form, int order)
+{
+    return form.TabList().at(static_cast<size_t>(order));
+}
 
 }  // namespace
 
@@ -249,7 +252,8 @@ TEST(Window, BackgroundRepaintsShowTheSamePixelsAsScalingTheWholePicture)
             for (const QRect& rect : region) {
                 for (int y = rect.top(); y <= rect.bottom(); ++y) {
                     for (int x = rect.left(); x <= rect.right(); ++x)
-                        ASSERT_EQ(shown.pixel(x, y), whole.pixel(x, y)) << "pass " << pass << " at " << x << ", " << y;
+                        ASSERT_EQ(shown.pixel(x, y), whole.pixel(x, y))
+                            << "pass " << pass << " at " << x << ", " << y;
                 }
             }
         }
@@ -270,8 +274,8 @@ TEST(Window, TheFocusedControlShowsAFocusMark)
     };
     // Each control with the focus and without it; the focus goes to a
     // control of the other kind, so that no push button is the default one.
-    TWinControl* const controls[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->Button1,
-        form->Button2, form->Button3};
+    TWinControl* const controls[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3,
+        form->Button1, form->Button2, form->Button3};
     for (TWinControl* control : controls) {
         SCOPED_TRACE(control->Caption());
         auto* level = dynamic_cast<TRadioButton*>(control);
@@ -314,8 +318,8 @@ TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
     window->resize(900, 600);
     ASSERT_TRUE(WaitUntil([&] { return form->ClientWidth() == 900; }));
     EXPECT_EQ(form->ClientHeight(), 600);
-    EXPECT_TRUE(BoxOf(form->Image4) == (Box{0, 0, 900, 600}));
-    EXPECT_TRUE(BoxOf(form->Button3) == (Box{496, 428, 153, 25}));
+    EXPECT_TRUE(BoxOf(form->Image4) == (Box {0, 0, 900, 600}));
+    EXPECT_TRUE(BoxOf(form->Button3) == (Box {496, 428, 153, 25}));
     form->Button1->Click();
     EXPECT_EQ(form->Image1->Left(), 800) << "birds come back at the new client width less 100";
     form->Button2->Click();
@@ -326,7 +330,8 @@ TEST(Window, AScrollArrowMovesTheContentALine)
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
     form->Handle()->resize(400, 300);
-    ASSERT_TRUE(WaitUntil([&] { return form->HorzScrollBar()->isVisible() && form->VertScrollBar()->isVisible(); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return form->HorzScrollBar()->isVisible() && form->VertScrollBar()->isVisible(); }));
     // The arrows sit at the ends of each bar, as long as the bar is thick.
     QScrollBar* vbar = form->VertScrollBar();
     const int thick = vbar->width();

@@ -15,22 +15,22 @@ constexpr double kBoardWidth = 110;
 constexpr double kBoardHeight = 50;
 // Clear sky all round the duck: 3 board units are 2 pixels of the 73 by 33 bird on screen.
 constexpr double kMargin = 3;
-constexpr QPointF kMiddle { 54, 25 }; // of the duck from bill to tail, about which it turns
-constexpr QPointF kNearShoulder { 58, 27 };
-constexpr QPointF kFarShoulder { 53, 26 };
+constexpr QPointF kMiddle {54, 25};  // of the duck from bill to tail, about which it turns
+constexpr QPointF kNearShoulder {58, 27};
+constexpr QPointF kFarShoulder {53, 26};
 
-const QColor kOutline { 42, 36, 34 };
-const QColor kHead { 24, 84, 46 };
-const QColor kHeadSheen { 52, 128, 72 };
-const QColor kBody { 204, 166, 118 };
-const QColor kBreast { 158, 104, 70 };
-const QColor kTail { 96, 86, 78 };
+const QColor kOutline {42, 36, 34};
+const QColor kHead {24, 84, 46};
+const QColor kHeadSheen {52, 128, 72};
+const QColor kBody {204, 166, 118};
+const QColor kBreast {158, 104, 70};
+const QColor kTail {96, 86, 78};
 // The far wing is in the body's shade.
-const QColor kNearWing { 238, 232, 214 };
-const QColor kNearWingTips { 178, 178, 172 };
-const QColor kFarWing { 196, 192, 180 };
-const QColor kFarWingTips { 142, 142, 138 };
-const QColor kBill { 236, 184, 50 };
+const QColor kNearWing {238, 232, 214};
+const QColor kNearWingTips {178, 178, 172};
+const QColor kFarWing {196, 192, 180};
+const QColor kFarWingTips {142, 142, 138};
+const QColor kBill {236, 184, 50};
 
 QPainterPath Body()
 {
@@ -70,7 +70,7 @@ QPainterPath Bill()
 // The wing is drawn pointing straight up from its shoulder, then swung back about the shoulder:
 // 90 degrees of flap keeps it up, 0 lays it back over the body, negative angles swing it down.
 constexpr double kWingLength = 33;
-constexpr double kLimpSpan = 0.6; // a hit bird's wings crumple
+constexpr double kLimpSpan = 0.6;  // a hit bird's wings crumple
 
 QPainterPath Wing()
 {
@@ -81,9 +81,8 @@ QPainterPath Wing()
     wing.cubicTo(-8, -0.1 * L, -9, -0.3 * L, -7, -0.42 * L);
     wing.cubicTo(-4, -0.65 * L, 3, -0.92 * L, 12, -L);
     // Feather tips along the trailing edge.
-    const QPointF fingers[]
-        = { { 9.5, -0.8 * L }, { 9, -0.62 * L }, { 8, -0.44 * L }, { 7, -0.22 * L }, { 6, 3 } };
-    QPointF from { 12, -L };
+    const QPointF fingers[] = {{9.5, -0.8 * L}, {9, -0.62 * L}, {8, -0.44 * L}, {7, -0.22 * L}, {6, 3}};
+    QPointF from {12, -L};
     for (const QPointF& to : fingers) {
         wing.quadTo((from + to) / 2 + QPointF(2.5, 0), to);
         from = to;
@@ -106,7 +105,7 @@ void DrawWing(
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(wing);
-    p.save(); // greyer primaries on the outer third
+    p.save();  // greyer primaries on the outer third
     p.setClipPath(wing, Qt::IntersectClip);
     p.setBrush(tips);
     p.drawRect(QRectF(-20, -2 * kWingLength, 40, 1.3 * kWingLength));
@@ -119,7 +118,7 @@ void DrawWing(
 
 void DrawEye(QPainter& p, const DuckPose& pose)
 {
-    const QPointF eye { 20.5, 13 };
+    const QPointF eye {20.5, 13};
     if (pose.hit) {
         // Upright on screen however the bird has turned.
         p.save();
@@ -158,7 +157,7 @@ void DrawDuck(QPainter& p, const DuckPose& pose)
     p.setBrush(kBreast);
     p.drawEllipse(QPointF(33, 33), 11, 10);
     p.setBrush(kTail);
-    p.drawPolygon(QPolygonF({ { 84, 16 }, { 104, 22 }, { 92, 34 } }));
+    p.drawPolygon(QPolygonF({{84, 16}, {104, 22}, {92, 34}}));
     p.restore();
     p.setPen(Outline());
     p.setBrush(Qt::NoBrush);
@@ -190,7 +189,7 @@ void DrawDuck(QPainter& p, const DuckPose& pose)
 QRectF Extent(const DuckPose& pose)
 {
     constexpr int kFine = 8;
-    constexpr int kRoom = 160; // board units either side of the middle
+    constexpr int kRoom = 160;  // board units either side of the middle
     QImage canvas(2 * kRoom * kFine, 2 * kRoom * kFine, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
@@ -216,7 +215,7 @@ QRectF Extent(const DuckPose& pose)
         QPointF(right + 1, bottom + 1) / kFine - QPointF(kRoom, kRoom));
 }
 
-} // namespace
+}  // namespace
 
 DuckPlacement FitDucks(const std::vector<DuckPose>& poses)
 {
@@ -225,10 +224,10 @@ DuckPlacement FitDucks(const std::vector<DuckPose>& poses)
         all = all.united(Extent(pose));
     const double scale
         = std::min((kBoardWidth - 2 * kMargin) / all.width(), (kBoardHeight - 2 * kMargin) / all.height());
-    return { scale, all.center() };
+    return {scale, all.center()};
 }
 
-DuckPlacement CentreDuck(const DuckPose& pose, double scale) { return { scale, Extent(pose).center() }; }
+DuckPlacement CentreDuck(const DuckPose& pose, double scale) { return {scale, Extent(pose).center()}; }
 
 bool Fits(const DuckPose& pose, const DuckPlacement& at)
 {
@@ -254,4 +253,4 @@ QImage PaintDuck(const DuckPose& pose, const DuckPlacement& at)
     return image;
 }
 
-} // namespace paint
+}  // namespace paint

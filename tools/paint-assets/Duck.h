@@ -12,12 +12,12 @@ namespace paint {
 struct DuckPose {
     double nearWing = 0;
     double farWing = 0;
-    double turn = 0; // the whole bird, clockwise; a hit bird tumbles
+    double turn = 0;  // the whole bird, clockwise; a hit bird tumbles
     bool hit = false;
 };
 
 // Close to the sky behind the birds, since the game draws each bird as an opaque rectangle.
-inline constexpr QRgb kDuckBackdrop = 0xff898ea1; // red 137, green 142, blue 161
+inline constexpr QRgb kDuckBackdrop = 0xff898ea1;  // red 137, green 142, blue 161
 
 // Where a duck goes on its picture: drawn at scale, with the centre of what it paints (board units
 // about the duck's middle) at the centre of the picture.
@@ -34,6 +34,6 @@ DuckPlacement CentreDuck(const DuckPose& pose, double scale);
 // Whether the duck so placed keeps the margin on every side.
 bool Fits(const DuckPose& pose, const DuckPlacement& at);
 
-QImage PaintDuck(const DuckPose& pose, const DuckPlacement& at); // 110 by 70
+QImage PaintDuck(const DuckPose& pose, const DuckPlacement& at);  // 110 by 70
 
-} // namespace paint
+}  // namespace paint

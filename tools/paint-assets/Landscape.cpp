@@ -16,17 +16,14 @@ namespace {
 
 constexpr int kWidth = 551;
 constexpr int kHeight = 472;
-constexpr int kHorizon = 318; // sky above, sea below
-constexpr int kShore = 374; // sea above, land below
+constexpr int kHorizon = 318;  // sky above, sea below
+constexpr int kShore = 374;  // sea above, land below
 
 // Our own generator rather than <random>'s distributions, whose results differ between libraries:
 // the pictures must come out the same everywhere.
 class Rng {
 public:
-    explicit Rng(std::uint32_t seed)
-        : state_(seed)
-    {
-    }
+    explicit Rng(std::uint32_t seed) : state_(seed) {}
     double Next()
     {
         state_ = state_ * 1664525u + 1013904223u;
@@ -47,7 +44,7 @@ void Crag(std::vector<QPointF>& line, QPointF from, QPointF to, double roughness
         return;
     }
     const QPointF d = to - from;
-    const QPointF normal { -d.y(), d.x() };
+    const QPointF normal {-d.y(), d.x()};
     const QPointF mid = (from + to) / 2 + normal * rng.Range(-roughness, roughness);
     Crag(line, from, mid, roughness * 0.95, depth - 1, rng);
     Crag(line, mid, to, roughness * 0.95, depth - 1, rng);
@@ -67,11 +64,11 @@ void PaintSky(QPainter& p)
     // Soft overcast: a dark underside first, then the lit top, both fading out at their rims.
     Rng rng(7);
     for (int i = 0; i < 14; ++i) {
-        const QPointF centre { rng.Range(-40, kWidth + 40), rng.Range(30, 250) };
+        const QPointF centre {rng.Range(-40, kWidth + 40), rng.Range(30, 250)};
         const double w = rng.Range(70, 190);
         const double h = rng.Range(12, 26);
         for (const auto& [offset, colour] :
-            { std::pair { 0.45, QColor(104, 110, 134, 50) }, std::pair { 0.0, QColor(178, 182, 195, 65) } }) {
+            {std::pair {0.45, QColor(104, 110, 134, 50)}, std::pair {0.0, QColor(178, 182, 195, 65)}}) {
             p.save();
             p.translate(centre + QPointF(0, offset * h));
             p.scale(w, h);
@@ -89,12 +86,11 @@ void PaintSky(QPainter& p)
 void PaintMountain(QPainter& p)
 {
     // Peaks and saddles in turn, left to right; the highest summit stands right of the middle.
-    const std::vector<QPointF> keys { { 250, kHorizon }, { 318, 234 }, { 338, 248 }, { 372, 196 },
-        { 390, 206 }, { 436, 92 }, { 458, 130 }, { 486, 108 }, { 508, 152 }, { 530, 140 },
-        { kWidth + 6, 172 } };
+    const std::vector<QPointF> keys {{250, kHorizon}, {318, 234}, {338, 248}, {372, 196}, {390, 206},
+        {436, 92}, {458, 130}, {486, 108}, {508, 152}, {530, 140}, {kWidth + 6, 172}};
     Rng rng(11);
-    std::vector<QPointF> ridge { keys.front() };
-    std::vector<std::size_t> keyIndex { 0 };
+    std::vector<QPointF> ridge {keys.front()};
+    std::vector<std::size_t> keyIndex {0};
     for (std::size_t i = 1; i < keys.size(); ++i) {
         Crag(ridge, keys[i - 1], keys[i], 0.26, 4, rng);
         keyIndex.push_back(ridge.size() - 1);
@@ -147,7 +143,7 @@ void PaintMountain(QPainter& p)
     for (int i = 0; i < 26; ++i) {
         const std::size_t at = std::size_t(rng.Range(1, double(ridge.size() - 1)));
         const QPointF top = ridge[at] + QPointF(rng.Range(-6, 6), rng.Range(8, 40));
-        std::vector<QPointF> crack { top };
+        std::vector<QPointF> crack {top};
         Crag(crack, top, top + QPointF(rng.Range(-4, 14), rng.Range(18, 60)), 0.15, 3, rng);
         p.setPen(QPen(QColor(46, 80, 90, 150), 1.2));
         p.drawPolyline(crack.data(), int(crack.size()));
@@ -173,12 +169,12 @@ void PaintSeaAndLand(QPainter& p)
     // A far, low coast on the left.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(118, 128, 142));
-    p.drawPolygon(QPolygonF({ { 0, kHorizon + 1.0 }, { 0, kHorizon - 5.0 }, { 60, kHorizon - 8.0 },
-        { 130, kHorizon - 4.0 }, { 200, kHorizon - 6.0 }, { 250, kHorizon + 1.0 } }));
+    p.drawPolygon(QPolygonF({{0, kHorizon + 1.0}, {0, kHorizon - 5.0}, {60, kHorizon - 8.0},
+        {130, kHorizon - 4.0}, {200, kHorizon - 6.0}, {250, kHorizon + 1.0}}));
 
     Rng rng(23);
     for (int i = 0; i < 90; ++i) {
-        const double depth = rng.Next(); // 0 at the horizon, 1 at the shore
+        const double depth = rng.Next();  // 0 at the horizon, 1 at the shore
         const double y = kHorizon + 3 + depth * (kShore - kHorizon - 6);
         const double x = rng.Range(-10, kWidth);
         p.setPen(QPen(QColor(176, 186, 198, 110), 0.8 + depth));
@@ -195,7 +191,7 @@ void PaintSeaAndLand(QPainter& p)
     // Tufts of grass, larger nearer the viewer.
     for (int i = 0; i < 260; ++i) {
         const double depth = rng.Next();
-        const QPointF root { rng.Range(0, kWidth), kShore + 6 + depth * (kHeight - kShore - 6) };
+        const QPointF root {rng.Range(0, kWidth), kShore + 6 + depth * (kHeight - kShore - 6)};
         const double h = 2 + 5 * depth;
         const bool light = rng.Next() < 0.5;
         p.setPen(QPen(light ? QColor(140, 150, 96, 160) : QColor(52, 66, 38, 160), 1));
@@ -221,13 +217,13 @@ void RaisedPanel(QPainter& p, int left, int top, int right, int bottom)
     const QPointF ibl = bl + QPointF(kBevel, -kBevel), ibr = br + QPointF(-kBevel, -kBevel);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 241, 244));
-    p.drawPolygon(QPolygonF({ tl, tr, itr, itl }));
+    p.drawPolygon(QPolygonF({tl, tr, itr, itl}));
     p.setBrush(QColor(226, 228, 232));
-    p.drawPolygon(QPolygonF({ tl, itl, ibl, bl }));
+    p.drawPolygon(QPolygonF({tl, itl, ibl, bl}));
     p.setBrush(QColor(112, 115, 124));
-    p.drawPolygon(QPolygonF({ bl, ibl, ibr, br }));
+    p.drawPolygon(QPolygonF({bl, ibl, ibr, br}));
     p.setBrush(QColor(136, 139, 148));
-    p.drawPolygon(QPolygonF({ tr, br, ibr, itr }));
+    p.drawPolygon(QPolygonF({tr, br, ibr, itr}));
     p.setPen(QColor(66, 68, 76));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -271,7 +267,7 @@ void GlassFrame(QPainter& p, int left, int right)
     p.drawPath(rim);
 }
 
-} // namespace
+}  // namespace
 
 QImage PaintLandscape()
 {
@@ -293,4 +289,4 @@ QImage PaintLandscape()
     return image;
 }
 
-} // namespace paint
+}  // namespace paint

@@ -4,6 +4,6 @@
 
 namespace paint {
 
-QImage PaintLandscape(); // 551 by 472
+QImage PaintLandscape();  // 551 by 472
 
-} // namespace paint
+}  // namespace paint

@@ -11,8 +11,8 @@ constexpr int kGameZoom = 6;
 constexpr int kColumns = 2;
 constexpr int kGap = 16;
 constexpr int kCaption = 22;
-constexpr QSize kOnScreen { 73, 33 };
-constexpr QSize kFile { 110, 70 };
+constexpr QSize kOnScreen {73, 33};
+constexpr QSize kFile {110, 70};
 
 // Nearest-neighbour, as the game scales a picture on a screen of many colours.
 QImage Zoomed(const QImage& image, QSize size)
@@ -20,7 +20,7 @@ QImage Zoomed(const QImage& image, QSize size)
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-} // namespace
+}  // namespace
 
 QImage BirdSheet(const QString& folder, const QStringList& names)
 {
@@ -51,4 +51,4 @@ QImage BirdSheet(const QString& folder, const QStringList& names)
     return sheet;
 }
 
-} // namespace paint
+}  // namespace paint

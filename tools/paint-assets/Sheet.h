@@ -11,4 +11,4 @@ namespace paint {
 // columns dropped, at 6 times that size.
 QImage BirdSheet(const QString& folder, const QStringList& names);
 
-} // namespace paint
+}  // namespace paint

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kQuality = 90;
-constexpr int kDotsPerMetre = 3780; // 96 dots per inch, written into the JFIF header
+constexpr int kDotsPerMetre = 3780;  // 96 dots per inch, written into the JFIF header
 
 bool Write(const QDir& folder, const QString& name, QImage image)
 {
@@ -35,7 +35,7 @@ bool Write(const QDir& folder, const QString& name, QImage image)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -52,14 +52,14 @@ int main(int argc, char** argv)
     using paint::DuckPose;
     // One downstroke in five steps; the game loops four of them, so the wings end low and snap
     // back up. The far wing peeks out behind the near one.
-    const std::vector<DuckPose> strokes = { { 46, 56 }, { 30, 42 }, { 12, 22 }, { -18, -30 }, { -40, -46 } };
+    const std::vector<DuckPose> strokes = {{46, 56}, {30, 42}, {12, 22}, {-18, -30}, {-40, -46}};
     // A hit bird tumbles over and back, tilted only a little so that it stays as large as in
     // flight; its limp wings trail upwards against the fall whichever way the body points. Wing
     // angles count from the body, so the body's turn is added to the angle wanted on screen.
     auto falling = [](double turn, double flutter) {
-        return DuckPose { 160 + flutter + turn, 95 - flutter + turn, turn, true };
+        return DuckPose {160 + flutter + turn, 95 - flutter + turn, turn, true};
     };
-    const DuckPose falls[] = { falling(-8, 0), falling(-172, 15), falling(-188, -5), falling(-352, 10) };
+    const DuckPose falls[] = {falling(-8, 0), falling(-172, 15), falling(-188, -5), falling(-352, 10)};
 
     const paint::DuckPlacement flight = paint::FitDucks(strokes);
     std::vector<std::pair<QString, QImage>> pictures;

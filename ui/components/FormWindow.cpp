@@ -23,7 +23,7 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t { XCB_ATOM_NONE };
+    return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
 }
 
 // The window manager's request to close a window (its close box, Alt+F4, a

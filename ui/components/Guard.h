@@ -9,8 +9,7 @@ void ReportFailure(std::exception_ptr failure) noexcept;
 // From inside a paint the report must not open its box there and then.
 void QueueFailure(std::exception_ptr failure) noexcept;
 
-template <class F>
-void Guarded(F&& body) noexcept
+template <class F> void Guarded(F&& body) noexcept
 {
     try {
         body();
@@ -19,8 +18,7 @@ void Guarded(F&& body) noexcept
     }
 }
 
-template <class F>
-void GuardedPaint(F&& body) noexcept
+template <class F> void GuardedPaint(F&& body) noexcept
 {
     try {
         body();

@@ -147,7 +147,8 @@ void TApplication::Terminate()
     // Asked before the loop runs (from the report of a failing creation
     // handler), the end waits for the loop to start.
     if (QThread::currentThread()->loopLevel() == 0)
-        QMetaObject::invokeMethod(qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     else
         QCoreApplication::exit(0);
 }

@@ -37,8 +37,7 @@ public:
     void SetIdentity(const std::string& appId, const std::string& version);
 
     // The variable names the new window before its construction begins.
-    template <class T>
-    void CreateForm(T*& reference)
+    template <class T> void CreateForm(T*& reference)
     {
         void* memory = ::operator new(sizeof(T));
         reference = static_cast<T*>(memory);

@@ -18,7 +18,8 @@ protected:
         QPushButton::paintEvent(event);
         QStyleOptionButton option;
         initStyleOption(&option);
-        TWinControl::PaintFocusFrame(*this, style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this));
+        TWinControl::PaintFocusFrame(
+            *this, style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this));
     }
 };
 
@@ -33,4 +34,7 @@ TButton::TButton(TForm* parent) : TWinControl(parent, new PushWidget)
     QObject::connect(button, &QPushButton::clicked, [this] { Guarded([this] { Click(); }); });
 }
 
-void TButton::CaptionChanged() { static_cast<QPushButton*>(Handle())->setText(QString::fromStdString(Caption())); }
+void TButton::CaptionChanged()
+{
+    static_cast<QPushButton*>(Handle())->setText(QString::fromStdString(Caption()));
+}

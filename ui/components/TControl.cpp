@@ -12,7 +12,9 @@ constexpr char ControlProperty[] = "zunk.control";
 }
 
 TControl::TControl(TForm* parent, QWidget* widget, bool windowed)
-    : parent_(parent), windowed_(windowed), widget_(widget)
+    : parent_(parent),
+      windowed_(windowed),
+      widget_(widget)
 {
     widget_->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     widget_->setGeometry(0, 0, 0, 0);

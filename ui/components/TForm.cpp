@@ -43,7 +43,10 @@ TForm::~TForm()
 
 QWidget* TForm::Handle() const { return window_.get(); }
 
-void TForm::SetCaption(const std::string& caption) { window_->setWindowTitle(QString::fromStdString(caption)); }
+void TForm::SetCaption(const std::string& caption)
+{
+    window_->setWindowTitle(QString::fromStdString(caption));
+}
 
 void TForm::SetPosition(int left, int top) { window_->move(left, top); }
 
@@ -99,10 +102,7 @@ void TForm::InsertControl(TControl* control)
     widget->show();
 }
 
-void TForm::RemoveControl(TControl* control)
-{
-    std::erase(controls_, control);
-}
+void TForm::RemoveControl(TControl* control) { std::erase(controls_, control); }
 
 // Joined by the windowed control itself once it is one: the base part that
 // inserts a control knows nothing of tab stops yet.
@@ -114,7 +114,8 @@ void TForm::RemoveFromTabList(TWinControl* control) { std::erase(tabList_, contr
 // area cannot change the scroll range: the birds move ten times a second.
 void TForm::ControlBoundsChanged(TControl* control, int oldRight, int oldBottom)
 {
-    const auto inside = [this](int right, int bottom) { return right <= clientWidth_ && bottom <= clientHeight_; };
+    const auto inside
+        = [this](int right, int bottom) { return right <= clientWidth_ && bottom <= clientHeight_; };
     if (hbar_->isHidden() && vbar_->isHidden() && inside(oldRight, oldBottom)
         && inside(control->Left() + control->Width(), control->Top() + control->Height()))
         return;

@@ -73,8 +73,7 @@ public:
 protected:
     // Creates a component the window owns: controls are placed on it in
     // creation order, other components (timers) are only kept.
-    template <class T>
-    T* Make()
+    template <class T> T* Make()
     {
         std::unique_ptr<T> component;
         if constexpr (std::is_constructible_v<T, TForm*>)

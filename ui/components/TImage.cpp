@@ -21,7 +21,8 @@ void TImage::Paint(QPainter& painter)
     TJPEGImage* graphic = Picture.Graphic();
     if (graphic == nullptr)
         return;
-    const QRect dest = Stretch ? QRect(0, 0, Width(), Height()) : QRect(0, 0, graphic->Width(), graphic->Height());
+    const QRect dest
+        = Stretch ? QRect(0, 0, Width(), Height()) : QRect(0, 0, graphic->Width(), graphic->Height());
     if (dest.size() != paintedSize_) {
         scaled_ = QImage();
         paintsAtThisSize_ = 0;

@@ -19,7 +19,8 @@ protected:
         QRadioButton::paintEvent(event);
         QStyleOptionButton option;
         initStyleOption(&option);
-        TWinControl::PaintFocusFrame(*this, style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this));
+        TWinControl::PaintFocusFrame(
+            *this, style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this));
     }
 };
 
@@ -31,7 +32,8 @@ TRadioButton::TRadioButton(TForm* parent) : TWinControl(parent, new RadioWidget)
     button->setAutoFillBackground(true);
     // Qt would give the tab stop to the button that last had the focus.
     button->setFocusPolicy(Qt::ClickFocus);
-    QObject::connect(button, &QRadioButton::toggled, [this](bool) { Guarded([this] { Parent()->RadioGroupChanged(); }); });
+    QObject::connect(
+        button, &QRadioButton::toggled, [this](bool) { Guarded([this] { Parent()->RadioGroupChanged(); }); });
 }
 
 bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(Handle())->isChecked(); }

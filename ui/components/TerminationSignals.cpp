@@ -12,7 +12,7 @@ namespace {
 
 // The handler may run on any thread of the process, at any point: it reads
 // this and calls write(), both safe there, and nothing else.
-std::atomic<int> signalWriter{-1};
+std::atomic<int> signalWriter {-1};
 static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void OnTerminationSignal(int)
@@ -26,7 +26,7 @@ extern "C" void OnTerminationSignal(int)
 
 std::array<int, 2> SocketPair()
 {
-    std::array<int, 2> fds{-1, -1};
+    std::array<int, 2> fds {-1, -1};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds.data()) != 0)
         return {-1, -1};
     return fds;
@@ -46,7 +46,9 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
 }
 
 TerminationSignals::TerminationSignals(std::function<void()> onSignal, std::array<int, 2> pair)
-    : onSignal_(std::move(onSignal)), reader_(pair[0]), writer_(pair[1])
+    : onSignal_(std::move(onSignal)),
+      reader_(pair[0]),
+      writer_(pair[1])
 {
     // Without a socket pair the signals keep the action they had, by
     // default ending the program at once.

@@ -28,11 +28,9 @@ void AdobeCmykToRgb32(unsigned char* row, JDIMENSION width)
     }
 }
 
-} // namespace
+}  // namespace
 
-JpegDecompressor::JpegDecompressor(const unsigned char* data, std::size_t size)
-    : data_(data)
-    , size_(size)
+JpegDecompressor::JpegDecompressor(const unsigned char* data, std::size_t size) : data_(data), size_(size)
 {
     cinfo_.err = jpeg_std_error(&errors_.pub);
     errors_.pub.error_exit = ErrorExit;
@@ -59,8 +57,8 @@ void JpegDecompressor::ErrorExit(j_common_ptr cinfo)
 
 // Warnings (premature end of data, corrupt entropy data) must not stop a
 // picture: libjpeg then shows its best effort.
-void JpegDecompressor::EmitMessage(j_common_ptr, int) { }
-void JpegDecompressor::OutputMessage(j_common_ptr) { }
+void JpegDecompressor::EmitMessage(j_common_ptr, int) {}
+void JpegDecompressor::OutputMessage(j_common_ptr) {}
 
 void JpegDecompressor::CheckScanCount(j_common_ptr cinfo)
 {
@@ -123,7 +121,7 @@ void JpegDecompressor::Decode(QImage& image, bool quantize)
 
     // Before jpeg_start_decompress: for a progressive file it allocates
     // coefficient memory for the whole picture.
-    if (std::uint64_t { cinfo_.image_width } * cinfo_.image_height > MaxPixels)
+    if (std::uint64_t {cinfo_.image_width} * cinfo_.image_height > MaxPixels)
         ERREXIT1(&cinfo_, JERR_OUT_OF_MEMORY, 0);
     jpeg_start_decompress(&cinfo_);
 
@@ -163,7 +161,7 @@ void JpegDecompressor::ReadScanlines(QImage& image, bool adobeCmyk)
             rows[i] = bits + (first + i) * stride;
         const JDIMENSION read = jpeg_read_scanlines(&cinfo_, rows, count);
         if (read == 0)
-            break; // cannot happen with an in-memory source; finish reports it
+            break;  // cannot happen with an in-memory source; finish reports it
         if (adobeCmyk) {
             for (JDIMENSION i = 0; i < read; ++i)
                 AdobeCmykToRgb32(rows[i], cinfo_.output_width);

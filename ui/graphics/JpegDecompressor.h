@@ -45,7 +45,7 @@ public:
     // Larger pictures are refused before anything is allocated for them: a
     // bird is drawn 73 by 33 and the stored background is 551 by 472, so no
     // picture here needs more than 1024 by 1024 (4 MiB decoded).
-    static constexpr std::uint64_t MaxPixels = std::uint64_t { 1 } << 20;
+    static constexpr std::uint64_t MaxPixels = std::uint64_t {1} << 20;
     // libjpeg's own progressive script writes at most 18 scans; each scan may
     // walk every block of the picture again, so more than this are refused
     // before their data is decoded.
@@ -53,7 +53,7 @@ public:
 
 private:
     struct ErrorManager {
-        jpeg_error_mgr pub; // first, so libjpeg's pointer is ours
+        jpeg_error_mgr pub;  // first, so libjpeg's pointer is ours
         std::jmp_buf jump;
     };
 

@@ -9,7 +9,7 @@
 namespace {
 int screenBitsPerPixel = 32;
 long decodeCount = 0;
-} // namespace
+}  // namespace
 
 void TJPEGImage::SetScreenBitsPerPixel(int bitsPerPixel) { screenBitsPerPixel = bitsPerPixel; }
 int TJPEGImage::ScreenBitsPerPixel() { return screenBitsPerPixel; }

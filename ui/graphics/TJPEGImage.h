@@ -12,7 +12,7 @@ class QRect;
 class TJPEGImage {
 public:
     TJPEGImage() = default;
-    TJPEGImage(const TJPEGImage&) = delete; // pictures are never shared
+    TJPEGImage(const TJPEGImage&) = delete;  // pictures are never shared
     TJPEGImage& operator=(const TJPEGImage&) = delete;
 
     // Keeps bytes as the picture's file and reads its header, unless there

@@ -33,10 +33,7 @@ bool IsJpegExtension(std::string extension)
 
 class OpenFile {
 public:
-    explicit OpenFile(int descriptor)
-        : descriptor_(descriptor)
-    {
-    }
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
     ~OpenFile() { ::close(descriptor_); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -54,7 +51,7 @@ std::vector<unsigned char> ReadWholeFile(const std::string& fileName)
     if (descriptor < 0)
         throw EFOpenError(fileName);
     const OpenFile file(descriptor);
-    struct stat status { };
+    struct stat status {};
     if (::fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
         throw EFOpenError(fileName);
 
@@ -65,13 +62,13 @@ std::vector<unsigned char> ReadWholeFile(const std::string& fileName)
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            throw EReadError(); // an error, or the file shrank under us
+            throw EReadError();  // an error, or the file shrank under us
         done += static_cast<std::size_t>(got);
     }
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 TPicture::TPicture() = default;
 TPicture::~TPicture() = default;

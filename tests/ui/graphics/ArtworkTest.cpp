@@ -14,9 +14,9 @@
 
 namespace {
 
-const char* const Flying[] = { "frames/b1.jpg", "frames/b2.jpg", "frames/b3.jpg", "frames/b4.jpg",
-    "frames/b5.jpg", "stored/bird1.jpg", "stored/bird2.jpg", "stored/bird3.jpg" };
-const char* const Falling[] = { "frames/d1.jpg", "frames/d2.jpg", "frames/d3.jpg", "frames/d4.jpg" };
+const char* const Flying[] = {"frames/b1.jpg", "frames/b2.jpg", "frames/b3.jpg", "frames/b4.jpg",
+    "frames/b5.jpg", "stored/bird1.jpg", "stored/bird2.jpg", "stored/bird3.jpg"};
+const char* const Falling[] = {"frames/d1.jpg", "frames/d2.jpg", "frames/d3.jpg", "frames/d4.jpg"};
 
 // The sky-coloured backdrop every bird stands on.
 constexpr QRgb Backdrop = qRgb(137, 142, 161);
@@ -24,8 +24,8 @@ constexpr QRgb Backdrop = qRgb(137, 142, 161);
 QImage Decoded(const std::string& name)
 {
     std::ifstream file(std::string(ZUNK_ASSETS_DIR) + "/" + name, std::ios::binary);
-    const std::vector<unsigned char> bytes { std::istreambuf_iterator<char>(file),
-        std::istreambuf_iterator<char>() };
+    const std::vector<unsigned char> bytes {
+        std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     QImage image;
     if (!bytes.empty())
         JpegDecompressor(bytes.data(), bytes.size()).Decode(image, false);
@@ -35,7 +35,7 @@ QImage Decoded(const std::string& name)
 int Distance(QRgb a, QRgb b)
 {
     return std::max(
-        { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 // Pixels that are plainly duck, not backdrop nor the compression's ripples.
@@ -49,7 +49,7 @@ int DuckPixels(const QImage& image)
     return count;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Artwork, EveryDuckStaysInsideItsPictureWithAMargin)
 {

@@ -41,14 +41,14 @@ public:
 // Adobe's inverted CMYK, the inverse of R = C*K/255.
 void ToInvertedCmyk(QRgb p, unsigned char* out)
 {
-    const int k = std::max({ qRed(p), qGreen(p), qBlue(p) });
-    const int channels[3] = { qRed(p), qGreen(p), qBlue(p) };
+    const int k = std::max({qRed(p), qGreen(p), qBlue(p)});
+    const int channels[3] = {qRed(p), qGreen(p), qBlue(p)};
     for (int i = 0; i < 3; ++i)
         out[i] = static_cast<unsigned char>(k == 0 ? 0 : (channels[i] * 255 + k / 2) / k);
     out[3] = static_cast<unsigned char>(k);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<unsigned char> EncodeJpeg(const QImage& picture, const JpegOptions& options)
 {
@@ -103,11 +103,11 @@ std::vector<unsigned char> EncodeJpeg(const QImage& picture, const JpegOptions& 
                 break;
             }
         }
-        JSAMPROW rows[1] = { row.data() };
+        JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&c.cinfo, rows, 1);
     }
     jpeg_finish_compress(&c.cinfo);
-    return { c.buffer, c.buffer + c.size };
+    return {c.buffer, c.buffer + c.size};
 }
 
 QImage Halves(int width, int height, QRgb left, QRgb right)
@@ -152,13 +152,13 @@ void WriteFile(const std::string& name, const std::string& text)
 
 std::size_t FindSegment(const std::vector<unsigned char>& jpeg, unsigned char marker)
 {
-    std::size_t at = 2; // after SOI
+    std::size_t at = 2;  // after SOI
     while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
         if (jpeg[at + 1] == marker)
             return at;
         if (jpeg[at + 1] == 0xDA)
             break;
-        at += 2 + (std::size_t { jpeg[at + 2] } << 8 | jpeg[at + 3]);
+        at += 2 + (std::size_t {jpeg[at + 2]} << 8 | jpeg[at + 3]);
     }
     throw std::runtime_error("fixture has no such marker segment");
 }
@@ -166,7 +166,7 @@ std::size_t FindSegment(const std::vector<unsigned char>& jpeg, unsigned char ma
 std::size_t FirstScanData(const std::vector<unsigned char>& jpeg)
 {
     const std::size_t sos = FindSegment(jpeg, 0xDA);
-    return sos + 2 + (std::size_t { jpeg[sos + 2] } << 8 | jpeg[sos + 3]);
+    return sos + 2 + (std::size_t {jpeg[sos + 2]} << 8 | jpeg[sos + 3]);
 }
 
 std::size_t FirstScanEnd(const std::vector<unsigned char>& jpeg)
@@ -285,8 +285,7 @@ bool Covered(const QImage& canvas, const QRect& dest)
     return ::testing::AssertionSuccess();
 }
 
-PictureTest::PictureTest()
-    : previous_(std::filesystem::current_path())
+PictureTest::PictureTest() : previous_(std::filesystem::current_path())
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "zunk-pictures-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))

@@ -17,7 +17,7 @@ enum class JpegColour { Rgb, Grey, Cmyk, Ycck };
 struct JpegOptions {
     JpegColour colour = JpegColour::Rgb;
     bool progressive = false;
-    bool subsampled = false; // 2x2 chroma, as the stored pictures are
+    bool subsampled = false;  // 2x2 chroma, as the stored pictures are
     int quality = 100;
 };
 
@@ -55,9 +55,9 @@ bool BlueDominant(QRgb p);
 // control's rectangle inside it so overdraw would show.
 constexpr QRgb Untouched = 0xff00ff00;
 QImage Canvas();
-constexpr QRect BirdRect { 10, 12, 73, 33 };
-bool OnlyInside(const QImage& canvas, const QRect& dest); // nothing drawn outside dest
-bool Covered(const QImage& canvas, const QRect& dest); // every pixel of dest drawn
+constexpr QRect BirdRect {10, 12, 73, 33};
+bool OnlyInside(const QImage& canvas, const QRect& dest);  // nothing drawn outside dest
+bool Covered(const QImage& canvas, const QRect& dest);  // every pixel of dest drawn
 
 // Each drawn pixel equals a decoded pixel at the place nearest-neighbour
 // scaling takes it from, give or take one for rounding.

@@ -62,7 +62,7 @@ struct Kind {
     friend void PrintTo(const Kind& c, std::ostream* out) { *out << c.name; }
 };
 
-class DecodesKind : public PictureTest, public ::testing::WithParamInterface<Kind> { };
+class DecodesKind : public PictureTest, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(DecodesKind, ReadsHeaderAndDrawsItsColours)
 {
@@ -95,19 +95,18 @@ TEST_P(DecodesKind, ReadsHeaderAndDrawsItsColours)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, DecodesKind,
     ::testing::Values(
-        Kind { "Baseline", { JpegColour::Rgb, false, true, 90 }, 32, Red, Blue, false, false, false },
-        Kind { "Progressive", { JpegColour::Rgb, true, false, 100 }, 32, Red, Blue, false, true, false },
-        Kind { "Greyscale", { JpegColour::Grey, false, false, 100 }, 32, DarkGrey, LightGrey, true, false,
-            true },
-        Kind { "GreyscaleProgressive", { JpegColour::Grey, true, false, 100 }, 32, DarkGrey, LightGrey, true,
-            true, true },
-        Kind { "ColourOnEightBitScreen", { JpegColour::Rgb, false, false, 100 }, 8, Red, Blue, false, false,
-            true },
+        Kind {"Baseline", {JpegColour::Rgb, false, true, 90}, 32, Red, Blue, false, false, false},
+        Kind {"Progressive", {JpegColour::Rgb, true, false, 100}, 32, Red, Blue, false, true, false},
+        Kind {"Greyscale", {JpegColour::Grey, false, false, 100}, 32, DarkGrey, LightGrey, true, false, true},
+        Kind {"GreyscaleProgressive", {JpegColour::Grey, true, false, 100}, 32, DarkGrey, LightGrey, true,
+            true, true},
+        Kind {
+            "ColourOnEightBitScreen", {JpegColour::Rgb, false, false, 100}, 8, Red, Blue, false, false, true},
         // Four components: shown in colour, never written past a row.
-        Kind { "AdobeCmyk", { JpegColour::Cmyk, false, false, 100 }, 32, Red, Blue, false, false, false },
-        Kind { "AdobeYcck", { JpegColour::Ycck, false, false, 100 }, 32, Red, Blue, false, false, false },
-        Kind { "CmykOnEightBitScreen", { JpegColour::Cmyk, false, false, 100 }, 8, Red, Blue, false, false,
-            false }),
+        Kind {"AdobeCmyk", {JpegColour::Cmyk, false, false, 100}, 32, Red, Blue, false, false, false},
+        Kind {"AdobeYcck", {JpegColour::Ycck, false, false, 100}, 32, Red, Blue, false, false, false},
+        Kind {"CmykOnEightBitScreen", {JpegColour::Cmyk, false, false, 100}, 8, Red, Blue, false, false,
+            false}),
     ByName {});
 
 // Any size is drawn at the control's size: rows and columns dropped or
@@ -123,7 +122,7 @@ struct Scaling {
     friend void PrintTo(const Scaling& c, std::ostream* out) { *out << c.name; }
 };
 
-class ScalesToControl : public PictureTest, public ::testing::WithParamInterface<Scaling> { };
+class ScalesToControl : public PictureTest, public ::testing::WithParamInterface<Scaling> {};
 
 TEST_P(ScalesToControl, CopiesOrBlendsPixels)
 {
@@ -148,13 +147,13 @@ TEST_P(ScalesToControl, CopiesOrBlendsPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ScalesToControl,
-    ::testing::Values(Scaling { "Squeezed200x100", 200, 100, BirdRect, 32, false, true },
-        Scaling { "Stretched40x20", 40, 20, BirdRect, 32, false, true },
+    ::testing::Values(Scaling {"Squeezed200x100", 200, 100, BirdRect, 32, false, true},
+        Scaling {"Stretched40x20", 40, 20, BirdRect, 32, false, true},
         // Bird 1 is marked transparent and still drawn as an opaque rectangle.
-        Scaling { "TransparentBird", 110, 70, BirdRect, 32, true, true },
-        Scaling { "Background", 551, 472, QRect(0, 0, 689, 478), 32, false, true },
-        Scaling { "EightBitScreenSameDepth", 40, 20, BirdRect, 8, false, true },
-        Scaling { "FourBitScreenSmooths", 40, 20, BirdRect, 4, false, false }),
+        Scaling {"TransparentBird", 110, 70, BirdRect, 32, true, true},
+        Scaling {"Background", 551, 472, QRect(0, 0, 689, 478), 32, false, true},
+        Scaling {"EightBitScreenSameDepth", 40, 20, BirdRect, 8, false, true},
+        Scaling {"FourBitScreenSmooths", 40, 20, BirdRect, 4, false, false}),
     ByName {});
 
 TEST_F(PictureTest, DecodesAtFirstDrawOnlyAndOnce)
@@ -186,12 +185,12 @@ struct Truncation {
     friend void PrintTo(const Truncation& c, std::ostream* out) { *out << c.name; }
 };
 
-class TruncatedData : public PictureTest, public ::testing::WithParamInterface<Truncation> { };
+class TruncatedData : public PictureTest, public ::testing::WithParamInterface<Truncation> {};
 
 TEST_P(TruncatedData, ShowsWhatCameBeforeTheCutWithoutError)
 {
     std::vector<unsigned char> jpeg
-        = EncodeJpeg(Halves(64, 64, Red, Blue), { JpegColour::Rgb, GetParam().progressive });
+        = EncodeJpeg(Halves(64, 64, Red, Blue), {JpegColour::Rgb, GetParam().progressive});
     const std::size_t scan = FirstScanData(jpeg);
     jpeg.resize(scan + (FirstScanEnd(jpeg) - scan) / 2);
     auto picture = Loaded(std::move(jpeg));
@@ -204,7 +203,7 @@ TEST_P(TruncatedData, ShowsWhatCameBeforeTheCutWithoutError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, TruncatedData,
-    ::testing::Values(Truncation { "Baseline", false }, Truncation { "Progressive", true }), ByName {});
+    ::testing::Values(Truncation {"Baseline", false}, Truncation {"Progressive", true}), ByName {});
 
 // Errors that only decoding finds: reported by the first draw alone; later
 // draws show what was decoded (nothing, if it failed before any row).
@@ -220,10 +219,10 @@ std::vector<unsigned char> FrameHeaderAfterScan()
 {
     std::vector<unsigned char> jpeg = EncodeJpeg(Halves(64, 32, Red, Blue));
     const std::size_t sof = FindSegment(jpeg, 0xC0);
-    const std::size_t length = 2 + (std::size_t { jpeg[sof + 2] } << 8 | jpeg[sof + 3]);
+    const std::size_t length = 2 + (std::size_t {jpeg[sof + 2]} << 8 | jpeg[sof + 3]);
     const std::vector<unsigned char> frame(
         jpeg.begin() + static_cast<long>(sof), jpeg.begin() + static_cast<long>(sof + length));
-    jpeg.insert(jpeg.end() - 2, frame.begin(), frame.end()); // before EOI
+    jpeg.insert(jpeg.end() - 2, frame.begin(), frame.end());  // before EOI
     return jpeg;
 }
 
@@ -234,7 +233,7 @@ std::vector<unsigned char> HugeBaseline()
 
 std::vector<unsigned char> HugeProgressive()
 {
-    return WithClaimedSize(EncodeJpeg(Halves(64, 32, Red, Blue), { JpegColour::Rgb, true }), 60000, 60000);
+    return WithClaimedSize(EncodeJpeg(Halves(64, 32, Red, Blue), {JpegColour::Rgb, true}), 60000, 60000);
 }
 
 // One row more than the ceiling allows: refused before anything is allocated.
@@ -249,19 +248,19 @@ std::vector<unsigned char> HeaderJustOverTheCeiling()
 std::vector<unsigned char> ScanBomb()
 {
     return WithFirstScanRepeated(
-        EncodeJpeg(Halves(64, 32, Red, Blue), { JpegColour::Rgb, true }), JpegDecompressor::MaxScans + 1);
+        EncodeJpeg(Halves(64, 32, Red, Blue), {JpegColour::Rgb, true}), JpegDecompressor::MaxScans + 1);
 }
 
 // Cut inside the Huffman table of the second scan: libjpeg reads its
 // inserted end marker as table data.
 std::vector<unsigned char> ProgressiveCutInsideTable()
 {
-    std::vector<unsigned char> jpeg = EncodeJpeg(Halves(64, 32, Red, Blue), { JpegColour::Rgb, true });
+    std::vector<unsigned char> jpeg = EncodeJpeg(Halves(64, 32, Red, Blue), {JpegColour::Rgb, true});
     jpeg.resize(FindMarker(jpeg, 0xC4, FirstScanEnd(jpeg)) + 8);
     return jpeg;
 }
 
-class FailsAtFirstDraw : public PictureTest, public ::testing::WithParamInterface<DecodeError> { };
+class FailsAtFirstDraw : public PictureTest, public ::testing::WithParamInterface<DecodeError> {};
 
 TEST_P(FailsAtFirstDraw, ThenKeepsWhatWasDecoded)
 {
@@ -295,12 +294,12 @@ TEST_F(PictureTest, DecodesPicturesAtTheBounds)
 {
     constexpr int Width = 1024;
     constexpr int Height = static_cast<int>(JpegDecompressor::MaxPixels / Width);
-    static_assert(std::uint64_t { Width } * Height == JpegDecompressor::MaxPixels);
+    static_assert(std::uint64_t {Width} * Height == JpegDecompressor::MaxPixels);
     const std::pair<const char*, std::vector<unsigned char>> files[] = {
-        { "at the ceiling", EncodeJpeg(Halves(Width, Height, Red, Blue)) },
-        { "at the scan limit",
-            WithFirstScanRepeated(EncodeJpeg(Halves(64, 32, Red, Blue), { JpegColour::Rgb, true }),
-                JpegDecompressor::MaxScans) },
+        {"at the ceiling", EncodeJpeg(Halves(Width, Height, Red, Blue))},
+        {"at the scan limit",
+            WithFirstScanRepeated(
+                EncodeJpeg(Halves(64, 32, Red, Blue), {JpegColour::Rgb, true}), JpegDecompressor::MaxScans)},
     };
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
@@ -331,7 +330,7 @@ std::vector<unsigned char> TwoComponents()
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<unsigned char> row(32, 128);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW rows[1] = { row.data() };
+        JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -343,7 +342,7 @@ std::vector<unsigned char> TwoComponents()
 
 TEST_F(PictureTest, RefusesTwoComponentFilesOnEveryScreen)
 {
-    for (int screenBits : { 32, 8 }) {
+    for (int screenBits : {32, 8}) {
         SCOPED_TRACE(screenBits);
         TJPEGImage::SetScreenBitsPerPixel(screenBits);
         TJPEGImage picture;
@@ -361,12 +360,12 @@ TEST_F(PictureTest, RefusesTwoComponentFilesOnEveryScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FailsAtFirstDraw,
-    ::testing::Values(DecodeError { "FrameHeaderAfterScan", FrameHeaderAfterScan, JERR_SOF_DUPLICATE, true },
-        DecodeError { "ProgressiveCutInsideTable", ProgressiveCutInsideTable, JERR_BAD_HUFF_TABLE, false },
-        DecodeError { "HugeBaselineHeader", HugeBaseline, JERR_OUT_OF_MEMORY, false },
-        DecodeError { "HugeProgressiveHeader", HugeProgressive, JERR_OUT_OF_MEMORY, false },
-        DecodeError { "HeaderJustOverTheCeiling", HeaderJustOverTheCeiling, JERR_OUT_OF_MEMORY, false },
-        DecodeError { "ScanBomb", ScanBomb, JERR_BAD_SCAN_SCRIPT, false }),
+    ::testing::Values(DecodeError {"FrameHeaderAfterScan", FrameHeaderAfterScan, JERR_SOF_DUPLICATE, true},
+        DecodeError {"ProgressiveCutInsideTable", ProgressiveCutInsideTable, JERR_BAD_HUFF_TABLE, false},
+        DecodeError {"HugeBaselineHeader", HugeBaseline, JERR_OUT_OF_MEMORY, false},
+        DecodeError {"HugeProgressiveHeader", HugeProgressive, JERR_OUT_OF_MEMORY, false},
+        DecodeError {"HeaderJustOverTheCeiling", HeaderJustOverTheCeiling, JERR_OUT_OF_MEMORY, false},
+        DecodeError {"ScanBomb", ScanBomb, JERR_BAD_SCAN_SCRIPT, false}),
     ByName {});
 
-} // namespace
+}  // namespace

@@ -45,8 +45,8 @@ protected:
 TEST_F(Container, LoadReplacesThePictureAndDecodingWaitsForTheDraw)
 {
     WriteFile("b1.jpg", EncodeJpeg(Halves(200, 100, Red, Blue)));
-    WriteFile("b2.jpg", EncodeJpeg(Halves(40, 20, Blue, Red), { JpegColour::Rgb, true }));
-    EXPECT_EQ(Drawn(picture), Canvas()); // empty: draws nothing
+    WriteFile("b2.jpg", EncodeJpeg(Halves(40, 20, Blue, Red), {JpegColour::Rgb, true}));
+    EXPECT_EQ(Drawn(picture), Canvas());  // empty: draws nothing
 
     picture.Transparent = true;
     const long before = TJPEGImage::DecodeCount();
@@ -78,7 +78,7 @@ TEST_F(Container, LoadReplacesThePictureAndDecodingWaitsForTheDraw)
 TEST_F(Container, AcceptsJpegExtensionsInAnyCase)
 {
     std::filesystem::create_directory("frames.d");
-    for (const char* name : { "B1.JPG", "b1.jpeg", "b1.JpEg", "./b1.jpg", "frames.d/b1.jpg" }) {
+    for (const char* name : {"B1.JPG", "b1.jpeg", "b1.JpEg", "./b1.jpg", "frames.d/b1.jpg"}) {
         SCOPED_TRACE(name);
         WriteFile(name, EncodeJpeg(Halves(110, 70, Red, Blue)));
         EXPECT_NO_THROW(picture.LoadFromFile(name));
@@ -98,7 +98,7 @@ struct FailedLoad {
     friend void PrintTo(const FailedLoad& c, std::ostream* out) { *out << c.name; }
 };
 
-class LoadFails : public Container, public ::testing::WithParamInterface<FailedLoad> { };
+class LoadFails : public Container, public ::testing::WithParamInterface<FailedLoad> {};
 
 TEST_P(LoadFails, KeepsThePreviousPicture)
 {
@@ -122,34 +122,34 @@ TEST_P(LoadFails, KeepsThePreviousPicture)
     EXPECT_EQ(TJPEGImage::DecodeCount(), decodes);
 }
 
-void Nothing() { }
+void Nothing() {}
 void ValidJpegAs(const std::string& name) { WriteFile(name, EncodeJpeg(Halves(110, 70, Red, Blue))); }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, LoadFails,
-    ::testing::Values(FailedLoad { "TextFile", [] { WriteFile("b1.jpg", std::string("not a picture\r\n")); },
-                          "b1.jpg", typeid(EJPEG), "JPEG error #53" },
-        FailedLoad { "MissingFile", Nothing, "b5.jpg", typeid(EFOpenError), "Cannot open file b5.jpg" },
-        FailedLoad { "MissingInFolder", Nothing, "frames/b5.jpg", typeid(EFOpenError),
-            "Cannot open file frames/b5.jpg" },
-        FailedLoad { "Directory", [] { std::filesystem::create_directory("b1.jpg"); }, "b1.jpg",
-            typeid(EFOpenError), "Cannot open file b1.jpg" },
-        FailedLoad { "OtherExtension", [] { ValidJpegAs("b1.png"); }, "b1.png", typeid(EInvalidGraphic),
-            "Unknown picture file extension (.png)" },
+    ::testing::Values(FailedLoad {"TextFile", [] { WriteFile("b1.jpg", std::string("not a picture\r\n")); },
+                          "b1.jpg", typeid(EJPEG), "JPEG error #53"},
+        FailedLoad {"MissingFile", Nothing, "b5.jpg", typeid(EFOpenError), "Cannot open file b5.jpg"},
+        FailedLoad {"MissingInFolder", Nothing, "frames/b5.jpg", typeid(EFOpenError),
+            "Cannot open file frames/b5.jpg"},
+        FailedLoad {"Directory", [] { std::filesystem::create_directory("b1.jpg"); }, "b1.jpg",
+            typeid(EFOpenError), "Cannot open file b1.jpg"},
+        FailedLoad {"OtherExtension", [] { ValidJpegAs("b1.png"); }, "b1.png", typeid(EInvalidGraphic),
+            "Unknown picture file extension (.png)"},
         // The extension decides before the file is looked for.
-        FailedLoad { "ExtensionBeforeOpen", Nothing, "b5.bmp", typeid(EInvalidGraphic),
-            "Unknown picture file extension (.bmp)" },
-        FailedLoad { "LastDotIsTheExtension", [] { ValidJpegAs("b1.jpg.bak"); }, "b1.jpg.bak",
-            typeid(EInvalidGraphic), "Unknown picture file extension (.bak)" },
-        FailedLoad { "DotInFolderOnly",
+        FailedLoad {"ExtensionBeforeOpen", Nothing, "b5.bmp", typeid(EInvalidGraphic),
+            "Unknown picture file extension (.bmp)"},
+        FailedLoad {"LastDotIsTheExtension", [] { ValidJpegAs("b1.jpg.bak"); }, "b1.jpg.bak",
+            typeid(EInvalidGraphic), "Unknown picture file extension (.bak)"},
+        FailedLoad {"DotInFolderOnly",
             [] {
                 std::filesystem::create_directory("frames.jpg");
                 ValidJpegAs("frames.jpg/b1");
             },
-            "frames.jpg/b1", typeid(EInvalidGraphic), "Unknown picture file extension (.)" },
-        FailedLoad { "ColonAfterDot", [] { ValidJpegAs("b1.jpg:1"); }, "b1.jpg:1", typeid(EInvalidGraphic),
-            "Unknown picture file extension (.)" },
-        FailedLoad { "NoExtension", [] { ValidJpegAs("b1"); }, "b1", typeid(EInvalidGraphic),
-            "Unknown picture file extension (.)" }),
+            "frames.jpg/b1", typeid(EInvalidGraphic), "Unknown picture file extension (.)"},
+        FailedLoad {"ColonAfterDot", [] { ValidJpegAs("b1.jpg:1"); }, "b1.jpg:1", typeid(EInvalidGraphic),
+            "Unknown picture file extension (.)"},
+        FailedLoad {"NoExtension", [] { ValidJpegAs("b1"); }, "b1", typeid(EInvalidGraphic),
+            "Unknown picture file extension (.)"}),
     ByName {});
 
 TEST_F(Container, EmptyFileLoadsAndFailsAtItsFirstDrawOnly)
@@ -179,7 +179,7 @@ TEST_F(Container, EmptyFileLoadsAndFailsAtItsFirstDrawOnly)
 TEST_F(Container, StoredPictureReadsItsHeaderNowAndDecodesAtFirstPaint)
 {
     const std::vector<unsigned char> stored
-        = EncodeJpeg(Halves(551, 472, Red, Blue), { JpegColour::Rgb, false, true, 75 });
+        = EncodeJpeg(Halves(551, 472, Red, Blue), {JpegColour::Rgb, false, true, 75});
     const long before = TJPEGImage::DecodeCount();
     picture.LoadFromMemory(stored.data(), stored.size());
     EXPECT_EQ(changes, 1);
@@ -201,4 +201,4 @@ TEST_F(Container, StoredPictureReadsItsHeaderNowAndDecodesAtFirstPaint)
     EXPECT_EQ(changes, 1);
 }
 
-} // namespace
+}  // namespace
