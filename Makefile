@@ -20,15 +20,23 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_aft
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps build run test clean fuzz test-sanitize
+.PHONY: all deps build build-all run test clean fuzz test-sanitize
 
 all: build
 
+# Each command installs only what it needs (scripts/install-deps GROUP).
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps build
 
+# The game alone: what `make run` needs.
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) $(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DBUILD_TESTING=OFF $(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) --target zunk
+
+# The game with its tests and benchmarks.
+build-all:
+	@bash scripts/install-deps test
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DBUILD_TESTING=ON $(WERROR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)
 
 # The game reads its frame files from the working directory.
@@ -37,12 +45,13 @@ run: build
 	  echo "make run: no display (DISPLAY is not set); start it from a desktop session."; exit 1; fi
 	cd assets/frames && exec ../../$(BUILD)/zunk
 
-test: build
+test: build-all
 	cd $(BUILD) && ctest --output-on-failure -j2
 
 # Loads and draws random picture files for FUZZ_SECONDS; new inputs that
 # reach new code collect in $(FUZZ_BUILD)/corpus, findings in $(FUZZ_BUILD)/crash-*.
-fuzz: deps
+fuzz:
+	@bash scripts/install-deps fuzz
 	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DZUNK_FUZZ=ON -DBUILD_TESTING=OFF $(WERROR) >/dev/null
 	@cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target picture_fuzzer
@@ -53,7 +62,8 @@ fuzz: deps
 	  $(FUZZ_BUILD)/corpus fuzz/corpus $(FUZZ_BUILD)/fuzz/seeds assets/frames assets/stored
 
 # The whole suite, end-to-end tests included, built with ASan and UBSan.
-test-sanitize: deps
+test-sanitize:
+	@bash scripts/install-deps test fuzz
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUNK_SANITIZE=ON $(WERROR) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j2
@@ -63,14 +73,16 @@ test-sanitize: deps
 # Xvfb. PERF_FLAGS passes options, e.g. PERF_FLAGS="--rounds 5 --minute 30".
 PERF_FLAGS ?=
 .PHONY: bench
-bench: build
+bench: build-all
+	@bash scripts/install-deps bench
 	python3 scripts/perf --build $(BUILD) $(PERF_FLAGS)
 
 # The Debian package, built from a copy of the sources in $(DIST)/build (the
 # packaging tools write next to the source folder); the .deb lands in $(DIST).
 DIST ?= dist
 .PHONY: package
-package: deps
+package:
+	@bash scripts/install-deps package
 	rm -rf $(DIST)/build $(DIST)/*.deb && mkdir -p $(DIST)/build/zunk
 	git ls-files -z --cached --others --exclude-standard | \
 	  tar --null -T - --ignore-failed-read -cf - | tar -xf - -C $(DIST)/build/zunk
