@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "GameState.h"
 #include "GameWindow.h"
 
@@ -22,15 +23,13 @@ public:
     void Button3Click();  // EXIT
     void Timer1Timer();  // flight step, every 100 ms
     void Timer2Timer();  // game clock, every second
-    void Image1Click() { Shoot(1); }
-    void Image2Click() { Shoot(2); }
-    void Image3Click() { Shoot(3); }
-
-    static constexpr int GameSeconds = 60;
-    static constexpr int FallPerStep = 12;
-    static constexpr int MissPenalty = 10;
+    void Image1Click() { Shoot(Image1); }
+    void Image2Click() { Shoot(Image2); }
+    void Image3Click() { Shoot(Image3); }
 
     static std::string FrameFileName(int bird, int32_t frame, bool falling);
+    // The countdown's text for that many seconds left.
+    static std::string ClockText(int32_t secondsLeft);
 
 private:
     void Shoot(int bird);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Controls.h"
+
+#include <array>
 #include <cstdint>
 
 namespace zunk {
@@ -22,9 +25,18 @@ struct GameState {
     int32_t Frame = 0;
 
     // The three birds follow the same rules, so the handlers reach a bird's
-    // flags by its number rather than repeating each rule three times.
-    int32_t& Shot(int bird) { return bird == 1 ? Shot1 : bird == 2 ? Shot2 : Shot3; }
-    int32_t& Speed(int bird) { return bird == 1 ? Speed1 : bird == 2 ? Speed2 : Speed3; }
+    // flags by its number rather than repeating each rule three times. A
+    // number that is no bird throws std::out_of_range.
+    int32_t& Shot(int bird)
+    {
+        std::array<int32_t*, 3> shots {&Shot1, &Shot2, &Shot3};
+        return *ByNumber(shots, bird, "bird ");
+    }
+    int32_t& Speed(int bird)
+    {
+        std::array<int32_t*, 3> speeds {&Speed1, &Speed2, &Speed3};
+        return *ByNumber(speeds, bird, "bird ");
+    }
 };
 
 }  // namespace zunk

@@ -8,7 +8,8 @@ namespace zunk {
 // Exactly the operations the rules perform on the window and the platform.
 // Controls are named by their number: Image1..Image3 are the birds,
 // Label1..Label5, RadioButton1..RadioButton3, Timer1 (flight) and Timer2
-// (clock). Any operation may throw; the rules never catch.
+// (clock); Controls.h names which is which. A number that names no control
+// throws std::out_of_range. Any operation may throw; the rules never catch.
 class GameWindow {
 public:
     virtual ~GameWindow() = default;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,26 @@ TEST_F(GameControl, ExitOnlyClosesTheWindow)
     EXPECT_EQ(w.Log(), (Ops {"Close"}));
     EXPECT_TRUE(w.Closed());
     EXPECT_EQ(game.State.BaseSpeed, 8);
+}
+
+// A bird's flags are reached by its number; a number that is no bird must
+// not reach bird 3's (or anything's) flags.
+TEST(GameState, BirdNumbersReachTheirOwnFlagsAndNoOthers)
+{
+    zunk::GameState s;
+    s.Shot(1) = 1;
+    s.Speed(2) = 20;
+    s.Speed(3) = 30;
+    EXPECT_EQ(s.Shot1, 1);
+    EXPECT_EQ(s.Shot2 + s.Shot3, 0);
+    EXPECT_EQ(s.Speed1, 0);
+    EXPECT_EQ(s.Speed2, 20);
+    EXPECT_EQ(s.Speed3, 30);
+    for (int bird : {0, 4, -1}) {
+        SCOPED_TRACE(bird);
+        EXPECT_THROW(s.Shot(bird), std::out_of_range);
+        EXPECT_THROW(s.Speed(bird), std::out_of_range);
+    }
 }
 
 }  // namespace

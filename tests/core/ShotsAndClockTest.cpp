@@ -156,6 +156,31 @@ TEST(GameClock, CountsDownSixtyTicksAndEndsTheGameInOrder)
     EXPECT_FALSE(w.RadioChecked(3));
 }
 
+// Minutes and two-digit seconds from the seconds left, so a longer game
+// would read right; past the end the old "0:0" form with the negative count.
+TEST(GameClock, TextFromTheSecondsLeft)
+{
+    struct Row {
+        int32_t left;
+        const char* text;
+    };
+    const Row rows[] = {
+        {59, "0:59"},
+        {10, "0:10"},
+        {9, "0:09"},
+        {0, "0:00"},
+        {60, "1:00"},
+        {100, "1:40"},
+        {605, "10:05"},
+        {-1, "0:0-1"},
+        {-2, "0:0-2"},
+        {-10, "0:0-10"},
+        {-75, "0:0-75"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Game::ClockText(row.left), row.text) << row.left;
+}
+
 // Final = Score - 10 * Missed; above 0 a good hunt, else a bad one, the
 // number with its sign and two trailing spaces. The last escape is counted
 // though the missed label never showed it.
