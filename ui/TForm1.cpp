@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <array>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -180,17 +182,28 @@ void TForm1::Button2Click(TObject*) { Game.Button2Click(); }
 void TForm1::Button3Click(TObject*) { Game.Button3Click(); }
 void TForm1::Timer2Timer(TObject*) { Game.Timer2Timer(); }
 
-TImage* TForm1::BirdImage(int image) const { return image == 1 ? Image1 : image == 2 ? Image2 : Image3; }
+TImage* TForm1::BirdImage(int image) const
+{
+    std::array<TImage*, 3> images {Image1, Image2, Image3};
+    return zunk::ByNumber(images, image, "Image");
+}
 
 TLabel* TForm1::LabelNo(int label) const
 {
-    TLabel* const labels[] = {Label1, Label2, Label3, Label4, Label5};
-    return labels[label - 1];
+    std::array<TLabel*, 5> labels {Label1, Label2, Label3, Label4, Label5};
+    return zunk::ByNumber(labels, label, "Label");
 }
 
 TRadioButton* TForm1::RadioButtonNo(int radioButton) const
 {
-    return radioButton == 1 ? RadioButton1 : radioButton == 2 ? RadioButton2 : RadioButton3;
+    std::array<TRadioButton*, 3> radioButtons {RadioButton1, RadioButton2, RadioButton3};
+    return zunk::ByNumber(radioButtons, radioButton, "RadioButton");
+}
+
+TTimer* TForm1::TimerNo(int timer) const
+{
+    std::array<TTimer*, 2> timers {Timer1, Timer2};
+    return zunk::ByNumber(timers, timer, "Timer");
 }
 
 void TForm1::LoadImagePicture(int image, const std::string& fileName)

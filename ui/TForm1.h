@@ -62,10 +62,11 @@ public:
     void Randomize() override;
     int32_t Random(int32_t n) override { return random_.Below(n); }
 
+    // The control of that number; a number that names none throws std::out_of_range.
     TImage* BirdImage(int image) const;
     TLabel* LabelNo(int label) const;
     TRadioButton* RadioButtonNo(int radioButton) const;
-    TTimer* TimerNo(int timer) const { return timer == 1 ? Timer1 : Timer2; }
+    TTimer* TimerNo(int timer) const;
 
 private:
     zunk::RandomGenerator random_;
