@@ -90,5 +90,24 @@ package:
 	mv $(DIST)/build/*.deb $(DIST)/
 	lintian --fail-on error,warning --info $(DIST)/zunk_*.deb
 
+# The Windows program, cross-built with mingw-w64 against a static Qt and
+# libjpeg-turbo built once per machine from Debian's sources (about 40
+# minutes the first time), packed as $(DIST)/zunk-VERSION-windows-x64.zip.
+WINDOWS_BUILD ?= build-windows
+.PHONY: windows test-windows
+windows:
+	@bash scripts/windows-toolchain
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja --toolchain cmake/mingw-w64.cmake \
+	  -DZUNK_WINDOWS_PREFIX="$$(bash scripts/windows-toolchain --print-prefix)" \
+	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(WERROR) >/dev/null
+	@cmake --build $(WINDOWS_BUILD) --parallel $(JOBS)
+	@bash scripts/windows-zip $(WINDOWS_BUILD) $(DIST)
+
+# The rules' and the pictures' unit tests as Windows programs under Wine,
+# then the real zunk.exe from the zip under Wine, Xvfb and openbox.
+test-windows: windows
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure
+	python3 tests/windows/test_windows.py --zip $(DIST)/zunk-*-windows-x64.zip
+
 clean:
-	rm -rf $(BUILD) $(DIST)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(DIST)

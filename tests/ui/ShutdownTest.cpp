@@ -43,7 +43,7 @@ struct Ask {
 
 TEST(Shutdown, ATerminationSignalEndsTheLoop)
 {
-    for (const int signal : TerminationSignals::Watched)
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         EXPECT_EQ(RunLoop([signal] { std::raise(signal); }), 0) << strsignal(signal);
     EXPECT_EQ(RunLoop([] {}, 300), kStillRunning) << "an end was left over for the next loop";
 }

@@ -1,15 +1,11 @@
 #include "TPicture.h"
 
 #include "Exceptions.h"
+#include "FileReading.h"
 #include "TJPEGImage.h"
 
-#include <cerrno>
 #include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,43 +25,6 @@ bool IsJpegExtension(std::string extension)
             c = static_cast<char>(c - 'A' + 'a');
     }
     return extension == "jpg" || extension == "jpeg";
-}
-
-class OpenFile {
-public:
-    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-    ~OpenFile() { ::close(descriptor_); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Descriptor() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
-std::vector<unsigned char> ReadWholeFile(const std::string& fileName)
-{
-    // Non-blocking, so a pipe of that name cannot hang the game; only a
-    // regular file counts as a file that opens (a directory does not).
-    const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0)
-        throw EFOpenError(fileName);
-    const OpenFile file(descriptor);
-    struct stat status {};
-    if (::fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw EFOpenError(fileName);
-
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(status.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(file.Descriptor(), bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            throw EReadError();  // an error, or the file shrank under us
-        done += static_cast<std::size_t>(got);
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -92,7 +51,6 @@ void TPicture::LoadFromMemory(const unsigned char* data, std::size_t size)
 
 void TPicture::Replace(std::unique_ptr<TJPEGImage> picture)
 {
-    picture->Transparent = Transparent;
     graphic_ = std::move(picture);
     if (OnChange)
         OnChange();

@@ -1,0 +1,73 @@
+#include "TerminationSignals.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <mutex>
+
+#include <windows.h>
+
+namespace {
+
+// The console calls its handlers on a thread of its own: the watcher that
+// is current is read under this lock, and the call is posted to the loop.
+std::mutex currentLock;
+TerminationSignals::Watcher* current = nullptr;
+
+}  // namespace
+
+class TerminationSignals::Watcher {
+public:
+    explicit Watcher(std::function<void()> onSignal) : onSignal_(std::move(onSignal))
+    {
+        receiver_ = new QObject(QCoreApplication::instance());
+        {
+            const std::lock_guard lock(currentLock);
+            previous_ = std::exchange(current, this);
+        }
+        installed_ = ::SetConsoleCtrlHandler(OnConsoleEvent, TRUE) != 0;
+    }
+
+    ~Watcher()
+    {
+        if (installed_)
+            ::SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
+        {
+            const std::lock_guard lock(currentLock);
+            current = previous_;
+        }
+        delete receiver_.data();
+    }
+
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
+
+private:
+    static BOOL WINAPI OnConsoleEvent(DWORD type)
+    {
+        {
+            const std::lock_guard lock(currentLock);
+            if (current == nullptr || current->receiver_.isNull())
+                return FALSE;
+            Watcher* watcher = current;
+            QMetaObject::invokeMethod(
+                watcher->receiver_.data(), [watcher] { watcher->onSignal_(); }, Qt::QueuedConnection);
+        }
+        // Windows ends the process once this returns from a console close,
+        // log-off or shutdown: give the loop time to end first, with code 0.
+        if (type == CTRL_CLOSE_EVENT || type == CTRL_LOGOFF_EVENT || type == CTRL_SHUTDOWN_EVENT)
+            ::Sleep(4000);
+        return TRUE;
+    }
+
+    std::function<void()> onSignal_;
+    QPointer<QObject> receiver_;
+    Watcher* previous_ = nullptr;
+    bool installed_ = false;
+};
+
+TerminationSignals::TerminationSignals(std::function<void()> onSignal)
+    : watcher_(std::make_unique<Watcher>(std::move(onSignal)))
+{
+}
+
+TerminationSignals::~TerminationSignals() = default;
