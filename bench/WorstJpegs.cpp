@@ -1,11 +1,9 @@
 #include "WorstJpegs.h"
 
-#include <jpeglib.h>
+#include "JpegWriter.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 
 namespace bench {
 
@@ -17,10 +15,9 @@ struct Kind {
     std::string name;
     int components = 3;  // 1 grey, 3 YCbCr, 4 Adobe CMYK
     bool subsampled = false;  // 2x2 chroma; otherwise every component at full size, most blocks
-    bool progressive = false;
-    bool separateScans = false;  // sequential, one scan per component
+    jpegwriter::Scans scans = jpegwriter::Scans::Interleaved;
     bool arithmetic = false;
-    int restartInterval = 0;
+    unsigned restartInterval = 0;
 };
 
 // A smooth diagonal ramp: few AC coefficients, so progressive AC scans are
@@ -29,51 +26,19 @@ unsigned char Sample(int x, int y, int c) { return static_cast<unsigned char>((x
 
 std::vector<unsigned char> Encode(const Kind& kind, int width, int height)
 {
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr errors {};
-    cinfo.err = jpeg_std_error(&errors);  // a file it cannot write is a broken maker: exit
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = kind.components;
-    cinfo.in_color_space = kind.components == 1 ? JCS_GRAYSCALE : kind.components == 3 ? JCS_RGB : JCS_CMYK;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 75, TRUE);
-    if (!kind.subsampled) {
-        for (int i = 0; i < cinfo.num_components; ++i)
-            cinfo.comp_info[i].h_samp_factor = cinfo.comp_info[i].v_samp_factor = 1;
-    }
-    static jpeg_scan_info separate[4];
-    if (kind.separateScans) {
-        for (int i = 0; i < cinfo.num_components; ++i)
-            separate[i] = jpeg_scan_info {1, {i, 0, 0, 0}, 0, 63, 0, 0};
-        cinfo.scan_info = separate;
-        cinfo.num_scans = cinfo.num_components;
-    }
-    if (kind.progressive)
-        jpeg_simple_progression(&cinfo);
-    cinfo.arith_code = kind.arithmetic ? TRUE : FALSE;
-    cinfo.restart_interval = static_cast<unsigned>(kind.restartInterval);
-
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width * kind.components));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = static_cast<int>(cinfo.next_scanline);
+    const jpegwriter::JpegSettings settings {.width = width,
+        .height = height,
+        .components = kind.components,
+        .subsampled = kind.subsampled,
+        .scans = kind.scans,
+        .arithmetic = kind.arithmetic,
+        .restartInterval = kind.restartInterval};
+    return jpegwriter::WriteJpeg(settings, [&](int y, unsigned char* row) {
         for (int x = 0; x < width; ++x) {
             for (int c = 0; c < kind.components; ++c)
-                row[static_cast<std::size_t>(x * kind.components + c)] = Sample(x, y, c);
+                row[x * kind.components + c] = Sample(x, y, c);
         }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<unsigned char> bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    });
 }
 
 // One scan: its SOS segment and its entropy-coded data, restarts included.
@@ -117,6 +82,7 @@ std::vector<unsigned char> Repeated(
 
 std::vector<WorstJpeg> WorstJpegs(int width, int height, int scans)
 {
+    using enum jpegwriter::Scans;
     const std::vector<Kind> kinds = {
         {.name = "colour"},
         {.name = "colour-420", .subsampled = true},
@@ -124,36 +90,36 @@ std::vector<WorstJpeg> WorstJpegs(int width, int height, int scans)
         {.name = "cmyk", .components = 4},
         {.name = "colour-arith", .arithmetic = true},
         {.name = "colour-restart", .restartInterval = 1},
-        {.name = "colour-progressive", .progressive = true},
-        {.name = "colour-progressive-arith", .progressive = true, .arithmetic = true},
-        {.name = "colour-progressive-restart", .progressive = true, .restartInterval = 1},
+        {.name = "colour-progressive", .scans = Progressive},
+        {.name = "colour-progressive-arith", .scans = Progressive, .arithmetic = true},
+        {.name = "colour-progressive-restart", .scans = Progressive, .restartInterval = 1},
         {.name = "colour-progressive-arith-restart",
-            .progressive = true,
+            .scans = Progressive,
             .arithmetic = true,
             .restartInterval = 1},
         {.name = "grey-progressive-arith-restart",
             .components = 1,
-            .progressive = true,
+            .scans = Progressive,
             .arithmetic = true,
             .restartInterval = 1},
         {.name = "cmyk-progressive-arith-restart",
             .components = 4,
-            .progressive = true,
+            .scans = Progressive,
             .arithmetic = true,
             .restartInterval = 1},
         {.name = "cmyk-separate-arith-restart",
             .components = 4,
-            .separateScans = true,
+            .scans = OnePerComponent,
             .arithmetic = true,
             .restartInterval = 1},
-        {.name = "grey-progressive", .components = 1, .progressive = true},
-        {.name = "grey-progressive-arith", .components = 1, .progressive = true, .arithmetic = true},
-        {.name = "cmyk-progressive", .components = 4, .progressive = true},
-        {.name = "cmyk-progressive-arith", .components = 4, .progressive = true, .arithmetic = true},
-        {.name = "colour-separate", .separateScans = true},
-        {.name = "colour-separate-arith", .separateScans = true, .arithmetic = true},
-        {.name = "cmyk-separate", .components = 4, .separateScans = true},
-        {.name = "cmyk-separate-arith", .components = 4, .separateScans = true, .arithmetic = true},
+        {.name = "grey-progressive", .components = 1, .scans = Progressive},
+        {.name = "grey-progressive-arith", .components = 1, .scans = Progressive, .arithmetic = true},
+        {.name = "cmyk-progressive", .components = 4, .scans = Progressive},
+        {.name = "cmyk-progressive-arith", .components = 4, .scans = Progressive, .arithmetic = true},
+        {.name = "colour-separate", .scans = OnePerComponent},
+        {.name = "colour-separate-arith", .scans = OnePerComponent, .arithmetic = true},
+        {.name = "cmyk-separate", .components = 4, .scans = OnePerComponent},
+        {.name = "cmyk-separate-arith", .components = 4, .scans = OnePerComponent, .arithmetic = true},
     };
     std::vector<WorstJpeg> files;
     for (const Kind& kind : kinds) {

@@ -1,18 +1,17 @@
 // Writes the fuzzer's seed pictures: one small JPEG file of each kind the
 // picture loader meets, made with libjpeg's own compressor so every one is a
 // real file, plus cut-off copies of some. Usage: picture_seeds DIRECTORY
+#include "JpegWriter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -20,12 +19,9 @@ struct Kind {
     std::string name;
     int width = 48;
     int height = 24;
-    int components = 3;  // 1 grey, 2 of no known colour space, 3 RGB, 4 Adobe CMYK
-    J_COLOR_SPACE stored = JCS_YCbCr;
-    int quality = 75;
-    bool subsampled = true;  // 2x2 chroma, as the game's pictures are
-    std::function<void(jpeg_compress_struct&)> tune;  // after the defaults
-    std::function<void(jpeg_compress_struct&)> markers;  // after SOI and the headers
+    // RGB stored as YCbCr with 2x2 chroma, as the game's pictures are, unless
+    // said otherwise.
+    jpegwriter::JpegSettings settings {};
 };
 
 // A duck-like scene: sky gradient, a dark blob, a light band, so every
@@ -40,83 +36,17 @@ unsigned char Sample(int x, int y, int c, int width, int height)
     return static_cast<unsigned char>(std::clamp(value, 0, 255));
 }
 
-// libjpeg's own error exit ends the program: a seed it cannot write is a
-// broken seed maker, nothing to recover from.
 std::vector<unsigned char> Encode(const Kind& kind)
 {
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr errors {};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-
-    cinfo.image_width = static_cast<JDIMENSION>(kind.width);
-    cinfo.image_height = static_cast<JDIMENSION>(kind.height);
-    cinfo.input_components = kind.components;
-    static constexpr J_COLOR_SPACE Input[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB, JCS_CMYK};
-    cinfo.in_color_space = Input[kind.components];
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_colorspace(&cinfo, kind.stored);
-    jpeg_set_quality(&cinfo, kind.quality, TRUE);
-    if (!kind.subsampled) {
-        for (int i = 0; i < cinfo.num_components; ++i)
-            cinfo.comp_info[i].h_samp_factor = cinfo.comp_info[i].v_samp_factor = 1;
-    }
-    if (kind.tune)
-        kind.tune(cinfo);
-
-    jpeg_start_compress(&cinfo, TRUE);
-    if (kind.markers)
-        kind.markers(cinfo);
-    std::vector<unsigned char> row(static_cast<std::size_t>(kind.width * kind.components));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = static_cast<int>(cinfo.next_scanline);
+    jpegwriter::JpegSettings settings = kind.settings;
+    settings.width = kind.width;
+    settings.height = kind.height;
+    return jpegwriter::WriteJpeg(settings, [&](int y, unsigned char* row) {
         for (int x = 0; x < kind.width; ++x) {
-            for (int c = 0; c < kind.components; ++c)
-                row[static_cast<std::size_t>(x * kind.components + c)]
-                    = Sample(x, y, c, kind.width, kind.height);
+            for (int c = 0; c < settings.components; ++c)
+                row[x * settings.components + c] = Sample(x, y, c, kind.width, kind.height);
         }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<unsigned char> bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
-}
-
-// Only the tables, as an abbreviated-format writer emits them: the loader
-// must refuse it.
-std::vector<unsigned char> TablesOnly()
-{
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr errors {};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_write_tables(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<unsigned char> bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
-}
-
-// One sequential scan per component instead of one interleaved scan.
-void NonInterleaved(jpeg_compress_struct& cinfo)
-{
-    static jpeg_scan_info scans[4];
-    for (int i = 0; i < cinfo.num_components; ++i)
-        scans[i] = jpeg_scan_info {1, {i, 0, 0, 0}, 0, 63, 0, 0};
-    cinfo.scan_info = scans;
-    cinfo.num_scans = cinfo.num_components;
+    });
 }
 
 // Where the entropy-coded data of the first scan begins: just past the SOS
@@ -166,8 +96,6 @@ int main(int argc, char** argv)
     const std::filesystem::path directory = argv[1];
     std::filesystem::create_directories(directory);
 
-    const auto progressive = [](jpeg_compress_struct& c) { jpeg_simple_progression(&c); };
-    const auto arithmetic = [](jpeg_compress_struct& c) { c.arith_code = TRUE; };
     const auto comment = [](jpeg_compress_struct& c) {
         static const char text[] = "ZUNK!!! seed";
         jpeg_write_marker(&c, JPEG_COM, reinterpret_cast<const JOCTET*>(text), sizeof text - 1);
@@ -177,55 +105,44 @@ int main(int argc, char** argv)
         jpeg_write_icc_profile(&c, profile.data(), static_cast<unsigned>(profile.size()));
     };
 
-    std::vector<Kind> kinds;
-    kinds.push_back({.name = "baseline"});
-    kinds.push_back({.name = "baseline-bird", .width = 73, .height = 33});
-    kinds.push_back({.name = "baseline-444-q100", .quality = 100, .subsampled = false});
-    kinds.push_back(
-        {.name = "baseline-optimized", .tune = [](jpeg_compress_struct& c) { c.optimize_coding = TRUE; }});
-    kinds.push_back(
-        {.name = "baseline-h2v1-odd", .width = 17, .height = 9, .tune = [](jpeg_compress_struct& c) {
-             c.comp_info[0].v_samp_factor = 1;
-         }});
-    kinds.push_back({.name = "one-pixel", .width = 1, .height = 1});
-    kinds.push_back({.name = "progressive", .tune = progressive});
-    kinds.push_back({.name = "progressive-bird", .width = 73, .height = 33, .tune = progressive});
-    kinds.push_back({.name = "grey", .components = 1, .stored = JCS_GRAYSCALE});
-    kinds.push_back(
-        {.name = "grey-progressive", .components = 1, .stored = JCS_GRAYSCALE, .tune = progressive});
-    // libjpeg quantises this one on an 8-bit screen but has no RGB map for it.
-    kinds.push_back(
-        {.name = "two-component", .width = 16, .height = 8, .components = 2, .stored = JCS_UNKNOWN});
-    kinds.push_back({.name = "rgb-stored-as-rgb", .stored = JCS_RGB, .subsampled = false});
-    kinds.push_back({.name = "cmyk", .components = 4, .stored = JCS_CMYK, .subsampled = false});
-    kinds.push_back({.name = "ycck", .components = 4, .stored = JCS_YCCK});
-    kinds.push_back({.name = "cmyk-progressive", .components = 4, .stored = JCS_CMYK, .tune = progressive});
-    kinds.push_back({.name = "arithmetic", .tune = arithmetic});
-    kinds.push_back({.name = "arithmetic-progressive", .tune = [](jpeg_compress_struct& c) {
-                         c.arith_code = TRUE;
-                         jpeg_simple_progression(&c);
-                     }});
-    kinds.push_back(
-        {.name = "arithmetic-grey", .components = 1, .stored = JCS_GRAYSCALE, .tune = arithmetic});
-    kinds.push_back(
-        {.name = "restart-every-mcu", .tune = [](jpeg_compress_struct& c) { c.restart_interval = 1; }});
-    kinds.push_back(
-        {.name = "restart-every-row", .width = 73, .height = 33, .tune = [](jpeg_compress_struct& c) {
-             c.restart_in_rows = 1;
-         }});
-    kinds.push_back({.name = "restart-progressive", .tune = [](jpeg_compress_struct& c) {
-                         c.restart_interval = 2;
-                         jpeg_simple_progression(&c);
-                     }});
-    kinds.push_back({.name = "restart-arithmetic", .tune = [](jpeg_compress_struct& c) {
-                         c.restart_interval = 3;
-                         c.arith_code = TRUE;
-                     }});
-    kinds.push_back({.name = "non-interleaved", .tune = NonInterleaved});
-    kinds.push_back(
-        {.name = "no-jfif", .tune = [](jpeg_compress_struct& c) { c.write_JFIF_header = FALSE; }});
-    kinds.push_back({.name = "comment", .markers = comment});
-    kinds.push_back({.name = "icc-profile", .markers = iccProfile});
+    using enum jpegwriter::Scans;
+    const std::vector<Kind> kinds = {
+        {.name = "baseline"},
+        {.name = "baseline-bird", .width = 73, .height = 33},
+        {.name = "baseline-444-q100", .settings = {.quality = 100, .subsampled = false}},
+        {.name = "baseline-optimized",
+            .settings = {.tune = [](jpeg_compress_struct& c) { c.optimize_coding = TRUE; }}},
+        {.name = "baseline-h2v1-odd",
+            .width = 17,
+            .height = 9,
+            .settings = {.tune = [](jpeg_compress_struct& c) { c.comp_info[0].v_samp_factor = 1; }}},
+        {.name = "one-pixel", .width = 1, .height = 1},
+        {.name = "progressive", .settings = {.scans = Progressive}},
+        {.name = "progressive-bird", .width = 73, .height = 33, .settings = {.scans = Progressive}},
+        {.name = "grey", .settings = {.components = 1}},
+        {.name = "grey-progressive", .settings = {.components = 1, .scans = Progressive}},
+        // libjpeg quantises this one on an 8-bit screen but has no RGB map for it.
+        {.name = "two-component", .width = 16, .height = 8, .settings = {.components = 2}},
+        {.name = "rgb-stored-as-rgb", .settings = {.stored = JCS_RGB, .subsampled = false}},
+        {.name = "cmyk", .settings = {.components = 4, .subsampled = false}},
+        {.name = "ycck", .settings = {.components = 4, .stored = JCS_YCCK}},
+        {.name = "cmyk-progressive", .settings = {.components = 4, .scans = Progressive}},
+        {.name = "arithmetic", .settings = {.arithmetic = true}},
+        {.name = "arithmetic-progressive", .settings = {.scans = Progressive, .arithmetic = true}},
+        {.name = "arithmetic-grey", .settings = {.components = 1, .arithmetic = true}},
+        {.name = "restart-every-mcu", .settings = {.restartInterval = 1}},
+        {.name = "restart-every-row",
+            .width = 73,
+            .height = 33,
+            .settings = {.tune = [](jpeg_compress_struct& c) { c.restart_in_rows = 1; }}},
+        {.name = "restart-progressive", .settings = {.scans = Progressive, .restartInterval = 2}},
+        {.name = "restart-arithmetic", .settings = {.arithmetic = true, .restartInterval = 3}},
+        {.name = "non-interleaved", .settings = {.scans = OnePerComponent}},
+        {.name = "no-jfif",
+            .settings = {.tune = [](jpeg_compress_struct& c) { c.write_JFIF_header = FALSE; }}},
+        {.name = "comment", .settings = {.markers = comment}},
+        {.name = "icc-profile", .settings = {.markers = iccProfile}},
+    };
 
     int written = 0;
     for (const Kind& kind : kinds) {
@@ -254,7 +171,9 @@ int main(int argc, char** argv)
         }
     }
 
-    Write(directory / "tables-only.jpg", TablesOnly());
+    // Only the tables, as an abbreviated-format writer emits them: the loader
+    // must refuse it.
+    Write(directory / "tables-only.jpg", jpegwriter::WriteJpegTables(3));
     ++written;
     std::printf("picture_seeds: %d files in %s\n", written, directory.c_str());
     return 0;

@@ -1,42 +1,17 @@
 #include "JpegFixtures.h"
 
+#include "JpegWriter.h"
 #include "TJPEGImage.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 
-#include <jpeglib.h>
 #include <stdlib.h>
 
 namespace {
-
-// libjpeg's own error exit ends the process: a fixture it cannot write is a
-// broken test, not a case to handle.
-class Compressor {
-public:
-    Compressor()
-    {
-        cinfo.err = jpeg_std_error(&errors);
-        jpeg_create_compress(&cinfo);
-        jpeg_mem_dest(&cinfo, &buffer, &size);
-    }
-    ~Compressor()
-    {
-        jpeg_destroy_compress(&cinfo);
-        std::free(buffer);
-    }
-    Compressor(const Compressor&) = delete;
-    Compressor& operator=(const Compressor&) = delete;
-
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr errors {};
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-};
 
 // Adobe's inverted CMYK, the inverse of R = C*K/255.
 void ToInvertedCmyk(QRgb p, unsigned char* out)
@@ -48,46 +23,36 @@ void ToInvertedCmyk(QRgb p, unsigned char* out)
     out[3] = static_cast<unsigned char>(k);
 }
 
+int Components(JpegColour colour)
+{
+    switch (colour) {
+    case JpegColour::Grey:
+        return 1;
+    case JpegColour::Cmyk:
+    case JpegColour::Ycck:
+        return 4;
+    case JpegColour::Rgb:
+        break;
+    }
+    return 3;
+}
+
 }  // namespace
 
 std::vector<unsigned char> EncodeJpeg(const QImage& picture, const JpegOptions& options)
 {
-    Compressor c;
-    c.cinfo.image_width = static_cast<JDIMENSION>(picture.width());
-    c.cinfo.image_height = static_cast<JDIMENSION>(picture.height());
-    switch (options.colour) {
-    case JpegColour::Rgb:
-        c.cinfo.input_components = 3;
-        c.cinfo.in_color_space = JCS_RGB;
-        break;
-    case JpegColour::Grey:
-        c.cinfo.input_components = 1;
-        c.cinfo.in_color_space = JCS_GRAYSCALE;
-        break;
-    case JpegColour::Cmyk:
-    case JpegColour::Ycck:
-        c.cinfo.input_components = 4;
-        c.cinfo.in_color_space = JCS_CMYK;
-        break;
-    }
-    jpeg_set_defaults(&c.cinfo);
+    jpegwriter::JpegSettings settings {.width = picture.width(),
+        .height = picture.height(),
+        .components = Components(options.colour),
+        .quality = options.quality,
+        .subsampled = options.subsampled,
+        .scans = options.progressive ? jpegwriter::Scans::Progressive : jpegwriter::Scans::Interleaved};
     if (options.colour == JpegColour::Ycck)
-        jpeg_set_colorspace(&c.cinfo, JCS_YCCK);
-    jpeg_set_quality(&c.cinfo, options.quality, TRUE);
-    if (!options.subsampled) {
-        for (int i = 0; i < c.cinfo.num_components; ++i)
-            c.cinfo.comp_info[i].h_samp_factor = c.cinfo.comp_info[i].v_samp_factor = 1;
-    }
-    if (options.progressive)
-        jpeg_simple_progression(&c.cinfo);
-
-    jpeg_start_compress(&c.cinfo, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(picture.width() * c.cinfo.input_components));
-    while (c.cinfo.next_scanline < c.cinfo.image_height) {
-        const int y = static_cast<int>(c.cinfo.next_scanline);
+        settings.stored = JCS_YCCK;
+    return jpegwriter::WriteJpeg(settings, [&](int y, unsigned char* row) {
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb p = picture.pixel(x, y);
-            unsigned char* out = row.data() + x * c.cinfo.input_components;
+            unsigned char* out = row + x * settings.components;
             switch (options.colour) {
             case JpegColour::Rgb:
                 out[0] = static_cast<unsigned char>(qRed(p));
@@ -103,11 +68,7 @@ std::vector<unsigned char> EncodeJpeg(const QImage& picture, const JpegOptions& 
                 break;
             }
         }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&c.cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&c.cinfo);
-    return {c.buffer, c.buffer + c.size};
+    });
 }
 
 QImage Halves(int width, int height, QRgb left, QRgb right)
