@@ -2,12 +2,12 @@
 #include "Exceptions.h"
 #include "JpegDecompressor.h"
 #include "JpegFixtures.h"
+#include "JpegWriter.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include <jerror.h>
-#include <jpeglib.h>
 
 namespace {
 
@@ -315,29 +314,8 @@ TEST_F(PictureTest, DecodesPicturesAtTheBounds)
 // rows when it reduces colours, which no palette of ours can be built from.
 std::vector<unsigned char> TwoComponents()
 {
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr errors {};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = 16;
-    cinfo.image_height = 8;
-    cinfo.input_components = 2;
-    cinfo.in_color_space = JCS_UNKNOWN;
-    jpeg_set_defaults(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(32, 128);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<unsigned char> jpeg(buffer, buffer + size);
-    std::free(buffer);
-    return jpeg;
+    return jpegwriter::WriteJpeg({.width = 16, .height = 8, .components = 2},
+        [](int, unsigned char* row) { std::fill_n(row, 32, 128); });
 }
 
 TEST_F(PictureTest, RefusesTwoComponentFilesOnEveryScreen)
