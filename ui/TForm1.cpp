@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <array>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -27,6 +28,14 @@ void ShowOwnHint(TControl* control, const char* hint)
     control->ParentShowHint = false;
 }
 
+// The faces of the definition, each with the nearest face with Cyrillic
+// glyphs that a Linux desktop has where it lacks the face itself.
+constexpr std::pair<const char*, const char*> FaceSubstitutes[] = {
+    {"Elephant", "DejaVu Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"MS Sans Serif", "DejaVu Sans"},
+};
+
 }  // namespace
 
 // The window definition: the window's own settings, then every component in
@@ -35,10 +44,11 @@ void ShowOwnHint(TControl* control, const char* hint)
 // Pictures carry the names a screen reader speaks for them.
 TForm1::TForm1()
 {
+    for (const auto& [face, substitute] : FaceSubstitutes)
+        SubstituteMissingFace(face, substitute);
     SetPosition(185, 196);
     SetClientSize(689, 478);
     SetCaption("ZUNK!!!");
-    Color = TColor::clBtnFace;
     SetCursor(TCursor::crCross);
     ShowHint = false;
     AutoScroll = true;
@@ -46,7 +56,7 @@ TForm1::TForm1()
 
     Image4 = Make<TImage>();
     Image4->SetBounds(0, 0, 689, 478);
-    Image4->Align = TAlign::alClient;
+    Image4->SetAlign(TAlign::alClient);
     Image4->Stretch = true;
     StorePicture(Image4, zunk::assets::Background());
     Image4->SetAccessibleName("Landscape");
@@ -54,7 +64,7 @@ TForm1::TForm1()
     Image1 = Make<TImage>();
     Image1->SetBounds(592, 72, 73, 33);
     Image1->Stretch = true;
-    Image1->SetTransparent(true);
+    // Transparent too, which a JPEG picture ignores: drawn opaque as the others.
     StorePicture(Image1, zunk::assets::Bird(1));
     Image1->SetAccessibleName("Duck 1");
     Image1->OnClick = [this](TObject* s) { Image1Click(s); };

@@ -4,7 +4,6 @@
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
-    Application->Initialize();
     Application->SetIdentity(ZUNK_APP_ID, ZUNK_VERSION);
     Application->CreateForm(Form1);
     return Application->Run();

@@ -112,7 +112,7 @@ public:
     }
 
     ReportRecorder reports;
-    std::unique_ptr<TForm1> form;
+    GameWindowPtr form;
     QPoint pointer;
 };
 

@@ -80,7 +80,7 @@ protected:
 
     ScopedWorkDir dir;
     ReportRecorder recorder;
-    std::unique_ptr<TForm1> form;
+    GameWindowPtr form;
     std::unique_ptr<Mouse> mouse;
 };
 

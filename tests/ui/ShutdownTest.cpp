@@ -52,7 +52,7 @@ TEST(Shutdown, AnEndAskedDuringAReportComesWhenThePlayerClosesIt)
 {
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
-    form->IsMainForm = true;
+    ASSERT_TRUE(form->IsMainForm);
     const Ask asks[] = {
         {"nothing asked", {}},
         {"the window closed", [](TForm1& f) { f.Close(); }},
@@ -84,7 +84,6 @@ TEST(Shutdown, AnEndAskedDuringAReportComesWhenThePlayerClosesIt)
         EXPECT_TRUE(visibleDuringReport) << ask.name;
         EXPECT_EQ(shown, std::vector<std::string> {"Cannot open file b1.jpg."}) << ask.name;
     }
-    form->IsMainForm = false;
 }
 
 TEST(Shutdown, AnEndAskedBeforeTheLoopRunsEndsItAsSoonAsItRuns)

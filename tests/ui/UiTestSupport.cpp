@@ -48,10 +48,17 @@ void ScopedWorkDir::Write(const std::string& name, const std::string& bytes) con
 
 void ScopedWorkDir::Remove(const std::string& name) const { std::filesystem::remove(dir_ / name); }
 
-std::unique_ptr<TForm1> ShowGameWindow()
+void DestroyForm::operator()(TForm1* form) const { Application->DestroyForm(form); }
+
+GameWindowPtr ShowGameWindow()
 {
-    auto form = std::make_unique<TForm1>();
-    form->DoCreate();
+    TForm1* built = nullptr;
+    Application->CreateForm(built);
+    GameWindowPtr form(built);
+    if (form == nullptr) {
+        ADD_FAILURE() << "the game window failed to build";
+        return form;
+    }
     form->Show();
     QWidget* window = form->Handle();
     QApplication::setActiveWindow(window);

@@ -34,9 +34,15 @@ private:
     std::filesystem::path dir_;
 };
 
-// The game window built, created and shown as the program does it, and
-// made the active window.
-std::unique_ptr<TForm1> ShowGameWindow();
+// Hands a window back to the application that built it, which destroys it.
+struct DestroyForm {
+    void operator()(TForm1* form) const;
+};
+using GameWindowPtr = std::unique_ptr<TForm1, DestroyForm>;
+
+// The game window built by the application and shown as the program does
+// it, and made the active window. While it lives it is the main window.
+GameWindowPtr ShowGameWindow();
 
 // Runs the event loop until the condition holds or the time is up; whether
 // it held. (Qt's own QTRY macros report to Qt's test log, not to gtest.)

@@ -1,6 +1,9 @@
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -323,6 +326,43 @@ TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
     form->Button1->Click();
     EXPECT_EQ(form->Image1->Left(), 800) << "birds come back at the new client width less 100";
     form->Button2->Click();
+}
+
+// Qt skips painting the window's background beneath the controls only while
+// a control that shows fills the client area.
+TEST(Window, TheBackgroundIsLeftUnpaintedOnlyWhileAControlFillsTheWindow)
+{
+    ScopedWorkDir dir;
+    auto form = ShowGameWindow();
+    const auto opaque = [&] { return form->Surface()->testAttribute(Qt::WA_OpaquePaintEvent); };
+    EXPECT_TRUE(opaque());
+    form->Image4->SetVisible(false);
+    EXPECT_FALSE(opaque()) << "nothing covers the window";
+    form->Image4->SetVisible(true);
+    EXPECT_TRUE(opaque());
+
+    form->Image4->SetAlign(TAlign::alNone);
+    EXPECT_FALSE(opaque()) << "the picture no longer follows the window";
+    form->Image4->SetBounds(0, 0, 100, 100);
+    EXPECT_TRUE(BoxOf(form->Image4) == (Box {0, 0, 100, 100}));
+    form->Image4->SetAlign(TAlign::alClient);
+    EXPECT_TRUE(opaque());
+    EXPECT_TRUE(BoxOf(form->Image4) == (Box {0, 0, 689, 478})) << "aligned again, it fills the window";
+}
+
+// A face the desktop has is used as it is; only a missing one is drawn in
+// its substitute.
+TEST(Window, AFaceIsSubstitutedOnlyWhereTheDesktopLacksIt)
+{
+    ASSERT_TRUE(QFontDatabase::hasFamily("DejaVu Serif"));
+    SubstituteMissingFace("DejaVu Serif", "Liberation Mono");
+    EXPECT_FALSE(QFont::substitutes("DejaVu Serif").contains("Liberation Mono"));
+
+    const QString missing = "Zunk Missing Face";
+    ASSERT_FALSE(QFontDatabase::hasFamily(missing));
+    SubstituteMissingFace(missing.toStdString(), "Liberation Mono");
+    EXPECT_EQ(QFontInfo(QFont(missing)).family(), "Liberation Mono");
+    QFont::removeSubstitutions(missing);
 }
 
 TEST(Window, AScrollArrowMovesTheContentALine)

@@ -1,37 +1,43 @@
 #include "DrawnAccessible.h"
 
 #include "DrawnWidget.h"
-#include "TImage.h"
-#include "TLabel.h"
 
 #include <QFontMetrics>
 
 DrawnAccessible::DrawnAccessible(DrawnWidget* widget) : QAccessibleWidget(widget) {}
 
-// Asked afresh each time: Qt may ask while the control is still being built.
-const TLabel* DrawnAccessible::Label() const
+// Asked afresh each time: Qt may ask while the control is still being
+// built, before it is marked on its widget or while only its base part
+// exists, and then it is a plain one.
+TAccessibleRole DrawnAccessible::Role() const
 {
-    return dynamic_cast<const TLabel*>(&static_cast<DrawnWidget*>(widget())->Control());
+    const TControl* control = TControl::FromWidget(widget());
+    return control != nullptr ? control->AccessibleRole() : TAccessibleRole::Plain;
 }
 
 QString DrawnAccessible::Caption() const
 {
-    const TLabel* label = Label();
-    return label != nullptr ? QString::fromStdString(label->Caption()) : QString();
+    if (Role() != TAccessibleRole::Text)
+        return {};
+    return QString::fromStdString(TControl::FromWidget(widget())->Caption());
 }
 
 QAccessible::Role DrawnAccessible::role() const
 {
-    if (Label() != nullptr)
+    switch (Role()) {
+    case TAccessibleRole::Text:
         return QAccessible::StaticText;
-    if (dynamic_cast<const TImage*>(&static_cast<DrawnWidget*>(widget())->Control()) != nullptr)
+    case TAccessibleRole::Picture:
         return QAccessible::Graphic;
+    case TAccessibleRole::Plain:
+        break;
+    }
     return QAccessible::Client;
 }
 
 QString DrawnAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && Label() != nullptr)
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && Role() == TAccessibleRole::Text)
         return Caption();
     return QAccessibleWidget::text(t);
 }
@@ -39,7 +45,7 @@ QString DrawnAccessible::text(QAccessible::Text t) const
 void* DrawnAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
-        return Label() != nullptr ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+        return Role() == TAccessibleRole::Text ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -53,7 +59,7 @@ QString DrawnAccessible::text(int startOffset, int endOffset) const
 
 int DrawnAccessible::characterCount() const { return static_cast<int>(Caption().size()); }
 
-// The label draws its caption as one line from its top-left corner.
+// A text control draws its caption as one line from its top-left corner.
 QRect DrawnAccessible::characterRect(int offset) const
 {
     const QString caption = Caption();

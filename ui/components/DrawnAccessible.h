@@ -2,13 +2,15 @@
 
 #include <QAccessibleWidget>
 
+#include "TControl.h"
+
 class DrawnWidget;
-class TLabel;
 
 // What assistive technology sees of a drawn control, which Qt would show as
-// an anonymous filler: a label is static text named and read by its
-// caption, a picture a graphic named by its accessible name. The hint is
-// the description (kept on the widget by the control). Neither takes focus.
+// an anonymous filler: the control's role says whether it is static text,
+// named and read by its caption, or a graphic named by its accessible name.
+// The hint is the description (kept on the widget by the control). No drawn
+// control takes the focus.
 class DrawnAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DrawnAccessible(DrawnWidget* widget);
@@ -17,8 +19,8 @@ public:
     QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // The text interface, offered by labels only: one line, no caret, no
-    // selection.
+    // The text interface, offered by text controls only: one line, no caret,
+    // no selection.
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
@@ -34,7 +36,7 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
-    // The label this stands for; null for any other drawn control.
-    const TLabel* Label() const;
+    TAccessibleRole Role() const;
+    // The text a text control reads as; empty for any other.
     QString Caption() const;
 };

@@ -52,7 +52,7 @@ void DrawnWidget::mouseDoubleClickEvent(QMouseEvent* event)
     // Qt's default would treat this as another press and arm a click.
     event->accept();
     if (event->button() == Qt::LeftButton)
-        Guarded([&] { control_.LeftPress(true); });
+        control_.LeftPress(true);
 }
 
 void DrawnWidget::mouseReleaseEvent(QMouseEvent* event)

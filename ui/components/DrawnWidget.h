@@ -10,7 +10,6 @@ class TGraphicControl;
 class DrawnWidget : public QWidget {
 public:
     explicit DrawnWidget(TGraphicControl& control);
-    TGraphicControl& Control() const { return control_; }
 
 protected:
     bool event(QEvent* event) override;

@@ -3,7 +3,7 @@
 #include "Guard.h"
 #include "TApplication.h"
 #include "TForm.h"
-#include "TRadioButton.h"
+#include "TWinControl.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -135,11 +135,15 @@ bool FormWindow::FilterKey(QObject* watched, const QKeyEvent* key)
         Guarded([&] { form_.SelectNext(false, false); });
         break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Only a plain Enter on a focused push button clicks it.
-        handled = (mods & (Qt::ShiftModifier | Qt::ControlModifier))
-            || dynamic_cast<TRadioButton*>(TControl::FromWidget(static_cast<QWidget*>(watched))) != nullptr;
+    case Qt::Key_Enter: {
+        // Only a plain Enter on a focused control that clicks on Enter goes
+        // on to it. The filter watches windowed controls only.
+        const auto* control
+            = static_cast<const TWinControl*>(TControl::FromWidget(static_cast<QWidget*>(watched)));
+        handled = (mods & (Qt::ShiftModifier | Qt::ControlModifier)) || control == nullptr
+            || !control->ClicksOnEnter();
         break;
+    }
     case Qt::Key_Escape:
         break;
     default:

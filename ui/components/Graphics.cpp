@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 
 QColor ToQColor(TColor color)
@@ -33,9 +34,9 @@ QFont TFont::ToQFont() const
     return font;
 }
 
-void RegisterFontSubstitutes()
+void SubstituteMissingFace(const std::string& face, const std::string& substitute)
 {
-    QFont::insertSubstitution("Elephant", "DejaVu Serif");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+    const QString family = QString::fromStdString(face);
+    if (!QFontDatabase::hasFamily(family))
+        QFont::insertSubstitution(family, QString::fromStdString(substitute));
 }

@@ -39,6 +39,6 @@ struct TFont {
     QFont ToQFont() const;
 };
 
-// Faces of the window definition that this desktop lacks get the nearest
-// installed faces with Cyrillic glyphs.
-void RegisterFontSubstitutes();
+// Text set in face is drawn in substitute where this desktop has no face of
+// that name; where it has one, the face is used as it is.
+void SubstituteMissingFace(const std::string& face, const std::string& substitute);

@@ -1,7 +1,6 @@
 #include "TApplication.h"
 
 #include "Accessibility.h"
-#include "Graphics.h"
 #include "Guard.h"
 #include "HintController.h"
 #include "TForm.h"
@@ -16,6 +15,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <utility>
@@ -56,7 +56,7 @@ std::string MessageOf(const std::exception_ptr& failure)
 void ReportFailure(std::exception_ptr failure) noexcept
 {
     if (Application != nullptr)
-        Application->HandleException(failure);
+        Application->ShowException(failure);
     else
         std::fprintf(stderr, "%s\n", MessageOf(failure).c_str());
 }
@@ -76,9 +76,7 @@ TApplication::TApplication(int& argc, char** argv)
     Application = this;
     title_ = TitleFromPath(QCoreApplication::applicationFilePath().toStdString());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        screenBits_ = screen->depth();
-    TJPEGImage::SetScreenBitsPerPixel(screenBits_);
-    RegisterFontSubstitutes();
+        TJPEGImage::SetScreenBitsPerPixel(screen->depth());
     InstallAccessibility();
     // Qt's pixmap cache ages what it holds on a 30 s timer, which would wake
     // the idle program. Without room in it the style draws its buttons the
@@ -122,6 +120,19 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form)
     raw->DoCreate();
 }
 
+void TApplication::DestroyForm(TForm* form)
+{
+    const auto owned = std::find_if(
+        forms_.begin(), forms_.end(), [form](const std::unique_ptr<TForm>& f) { return f.get() == form; });
+    if (owned == forms_.end())
+        return;
+    // Out of the list before it goes, whatever its going sets off.
+    const std::unique_ptr<TForm> going = std::move(*owned);
+    forms_.erase(owned);
+    if (mainForm_ == form)
+        mainForm_ = nullptr;
+}
+
 void TApplication::FailedToCreate(const std::exception_ptr& failure)
 {
     ShowException(failure);
@@ -159,8 +170,6 @@ std::string TApplication::ReportText(const std::string& message)
         return message + ".";
     return message;
 }
-
-void TApplication::HandleException(const std::exception_ptr& failure) { ShowException(failure); }
 
 void TApplication::ShowException(const std::exception_ptr& failure)
 {

@@ -5,7 +5,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -30,27 +29,29 @@ public:
     const std::string& Title() const { return title_; }
     static std::string TitleFromPath(const std::string& path);
 
-    void Initialize() {}
-
     // Names the program to the desktop; call it before the first form. The
     // id is the desktop entry's name, the Wayland app id and the X11 class.
     void SetIdentity(const std::string& appId, const std::string& version);
 
-    // The variable names the new window before its construction begins.
+    // Builds a window the application owns; the first one built is the
+    // main window. The variable names it once it is built, before its
+    // creation handler runs. A window that fails to build is reported, stays
+    // unnamed, and Run then ends at once.
     template <class T> void CreateForm(T*& reference)
     {
-        void* memory = ::operator new(sizeof(T));
-        reference = static_cast<T*>(memory);
+        std::unique_ptr<T> form;
         try {
-            new (memory) T();
+            form = std::make_unique<T>();
         } catch (...) {
-            reference = nullptr;
-            ::operator delete(memory);
             FailedToCreate(std::current_exception());
             return;
         }
-        AdoptForm(std::unique_ptr<TForm>(reference));
+        reference = form.get();
+        AdoptForm(std::move(form));
     }
+    // Destroys a window the application built. Once the main window is gone
+    // the next window built is the main one.
+    void DestroyForm(TForm* form);
 
     // Shows the main window and runs the loop until it closes; the exit code.
     int Run();
@@ -65,15 +66,11 @@ public:
     using ErrorPresenter = std::function<void(const std::string& caption, const std::string& text)>;
     void SetErrorPresenter(ErrorPresenter presenter) { presenter_ = std::move(presenter); }
     void ShowException(const std::exception_ptr& failure);
-    void HandleException(const std::exception_ptr& failure);
     static std::string ReportText(const std::string& message);
     bool InReport() const { return inReport_; }
 
     // The hints are enabled from start-up, before any window is built.
     HintController& Hints() const { return *hints_; }
-
-    // Screen depth in bits per pixel, read once at start.
-    int ScreenBitsPerPixel() const { return screenBits_; }
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
@@ -89,7 +86,6 @@ private:
     bool inReport_ = false;
     bool terminateAfterReport_ = false;
     bool failedToStart_ = false;
-    int screenBits_ = 24;
 };
 
 extern TApplication* Application;

@@ -1,31 +1,12 @@
 #include "TButton.h"
 
+#include "ButtonWidget.h"
 #include "Guard.h"
 
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
-namespace {
-
-// A press anywhere on the button counts, up to its very edge.
-class PushWidget : public QPushButton {
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPushButton::paintEvent(event);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        TWinControl::PaintFocusFrame(
-            *this, style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this));
-    }
-};
-
-}  // namespace
-
-TButton::TButton(TForm* parent) : TWinControl(parent, new PushWidget)
+TButton::TButton(TForm* parent)
+    : TWinControl(parent, new ButtonWidget<QPushButton, QStyle::SE_PushButtonFocusRect>)
 {
     auto* button = static_cast<QPushButton*>(Handle());
     // Outside a dialog Qt clicks on Enter and draws the default frame only

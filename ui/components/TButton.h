@@ -8,6 +8,8 @@ class TButton : public TWinControl {
 public:
     explicit TButton(TForm* parent);
 
+    bool ClicksOnEnter() const override { return true; }
+
 protected:
     void CaptionChanged() override;
 };

@@ -65,6 +65,14 @@ void TControl::SetEnabled(bool enabled)
     widget_->setEnabled(enabled);
 }
 
+void TControl::SetAlign(TAlign align)
+{
+    if (align == align_)
+        return;
+    align_ = align;
+    parent_->Relayout();
+}
+
 void TControl::SetCaption(const std::string& caption)
 {
     if (caption == caption_)

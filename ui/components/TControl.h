@@ -8,6 +8,15 @@
 class QWidget;
 class TForm;
 
+// What assistive technology is told a drawn control is. Windowed controls
+// are the toolkit's own buttons, which tell it themselves.
+enum class TAccessibleRole {
+    Plain,  // nothing it could name: Qt's client area
+    Text,  // static text, named and read by its caption, drawn as one line
+           // from the control's top-left corner
+    Picture,  // a graphic, named by its accessible name
+};
+
 // A visual control: it owns its state and pushes every change to the Qt
 // widget that stands for it on screen. All geometry goes through SetBounds.
 class TControl : public TObject {
@@ -30,6 +39,10 @@ public:
     virtual void SetVisible(bool visible);
     bool Enabled() const { return enabled_; }
     virtual void SetEnabled(bool enabled);
+    // A control aligned to the client area fills it and the window lays it
+    // out; it takes no part in the scroll range.
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -50,9 +63,9 @@ public:
 
     // What assistive technology calls a control that shows no text of its own.
     void SetAccessibleName(const std::string& name);
+    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::Plain; }
 
     TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
     virtual void Click();
 
     TForm* Parent() const { return parent_; }
@@ -79,6 +92,7 @@ private:
     int height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
+    TAlign align_ = TAlign::alNone;
     std::string caption_;
     std::string hint_;
     TFont font_;

@@ -2,8 +2,6 @@
 
 #include "FormWindow.h"
 #include "Guard.h"
-#include "TImage.h"
-#include "TRadioButton.h"
 #include "TWinControl.h"
 
 #include <QScrollBar>
@@ -12,9 +10,7 @@
 
 TForm::TForm() : window_(std::make_unique<FormWindow>(*this))
 {
-    // The background picture covers the surface: nothing to erase beneath it.
     surface_ = new QWidget(window_.get());
-    surface_->setAttribute(Qt::WA_OpaquePaintEvent);
     surface_->setFocusPolicy(Qt::NoFocus);
     surface_->setMouseTracking(true);
     hbar_ = new QScrollBar(Qt::Horizontal, window_.get());
@@ -102,7 +98,11 @@ void TForm::InsertControl(TControl* control)
     widget->show();
 }
 
-void TForm::RemoveControl(TControl* control) { std::erase(controls_, control); }
+void TForm::RemoveControl(TControl* control)
+{
+    std::erase(controls_, control);
+    UpdateSurfaceCover();
+}
 
 // Joined by the windowed control itself once it is one: the base part that
 // inserts a control knows nothing of tab stops yet.
@@ -111,12 +111,15 @@ void TForm::AddToTabList(TWinControl* control) { tabList_.push_back(control); }
 void TForm::RemoveFromTabList(TWinControl* control) { std::erase(tabList_, control); }
 
 // With no scroll bar shown, a control that was and stays inside the client
-// area cannot change the scroll range: the birds move ten times a second.
+// area cannot change the scroll range, so a control moved many times a
+// second costs no layout. An aligned control is the layout's to place, and
+// whether it shows decides whether the surface is covered.
 void TForm::ControlBoundsChanged(TControl* control, int oldRight, int oldBottom)
 {
     const auto inside
         = [this](int right, int bottom) { return right <= clientWidth_ && bottom <= clientHeight_; };
-    if (hbar_->isHidden() && vbar_->isHidden() && inside(oldRight, oldBottom)
+    if (control->Align() == TAlign::alNone && hbar_->isHidden() && vbar_->isHidden()
+        && inside(oldRight, oldBottom)
         && inside(control->Left() + control->Width(), control->Top() + control->Height()))
         return;
     Relayout();
@@ -128,12 +131,12 @@ void TForm::SortTabList()
         [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
 }
 
-void TForm::RadioGroupChanged()
+// Qt would give a radio group's tab stop to the button that last had the
+// focus: a control that is no tab stop takes the focus by a click only.
+void TForm::TabStopsChanged()
 {
-    for (TWinControl* control : tabList_) {
-        if (auto* radio = dynamic_cast<TRadioButton*>(control))
-            radio->Handle()->setFocusPolicy(radio->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
+    for (TWinControl* control : tabList_)
+        control->Handle()->setFocusPolicy(control->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 TWinControl* TForm::ActiveControl() const
@@ -179,8 +182,7 @@ void TForm::Relayout()
     int rangeW = 0;
     int rangeH = 0;
     for (const TControl* control : controls_) {
-        const auto* image = dynamic_cast<const TImage*>(control);
-        if (!control->Visible() || (image && image->Align == TAlign::alClient))
+        if (!control->Visible() || control->Align() == TAlign::alClient)
             continue;
         rangeW = std::max(rangeW, control->Left() + control->Width());
         rangeH = std::max(rangeH, control->Top() + control->Height());
@@ -215,9 +217,18 @@ void TForm::Relayout()
     const int contentH = std::max(clientHeight_, rangeH);
     surface_->setGeometry(needH ? -hbar_->value() : 0, needV ? -vbar_->value() : 0, contentW, contentH);
     for (TControl* control : controls_) {
-        auto* image = dynamic_cast<TImage*>(control);
-        if (image && image->Align == TAlign::alClient)
-            image->SetBounds(0, 0, contentW, contentH);
+        if (control->Align() == TAlign::alClient)
+            control->SetBounds(0, 0, contentW, contentH);
     }
+    UpdateSurfaceCover();
     inRelayout_ = false;
+}
+
+// While a visible control fills the client area nothing shows beneath it,
+// so Qt need not paint the window's background first.
+void TForm::UpdateSurfaceCover()
+{
+    const bool covered = std::any_of(controls_.begin(), controls_.end(),
+        [](const TControl* c) { return c->Visible() && c->Align() == TAlign::alClient; });
+    surface_->setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }

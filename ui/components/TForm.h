@@ -33,7 +33,6 @@ public:
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
 
-    TColor Color = TColor::clBtnFace;
     void SetCursor(TCursor cursor);
     bool ShowHint = false;
     bool AutoScroll = true;
@@ -67,7 +66,8 @@ public:
     // After a control moved or changed size; its right and bottom edges before.
     void ControlBoundsChanged(TControl* control, int oldRight, int oldBottom);
     void SortTabList();
-    void RadioGroupChanged();
+    // After a control's tab stop may have changed (a radio button checked).
+    void TabStopsChanged();
     void Relayout();
 
 protected:
@@ -86,6 +86,8 @@ protected:
     }
 
 private:
+    void UpdateSurfaceCover();
+
     std::unique_ptr<FormWindow> window_;
     QWidget* surface_;
     QScrollBar* hbar_;

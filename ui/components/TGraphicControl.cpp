@@ -27,18 +27,14 @@ void TGraphicControl::CancelMode()
 void TGraphicControl::LeftPress(bool doubleClick)
 {
     capture_ = this;
-    leftDown_ = true;
-    // The second press of a double-click never shoots.
+    // The second press of a double-click never clicks.
     armed_ = !doubleClick;
-    if (doubleClick && OnDblClick)
-        OnDblClick(this);
 }
 
 void TGraphicControl::LeftRelease(int x, int y)
 {
     if (capture_ == this)
         capture_ = nullptr;
-    leftDown_ = false;
     if (!armed_)
         return;
     armed_ = false;
@@ -50,6 +46,5 @@ void TGraphicControl::Blocked()
 {
     if (capture_ == this)
         capture_ = nullptr;
-    leftDown_ = false;
     armed_ = false;
 }

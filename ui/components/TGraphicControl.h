@@ -12,11 +12,6 @@ class TGraphicControl : public TControl {
 public:
     void SetEnabled(bool enabled) override;
 
-    bool LeftButtonDown() const { return leftDown_; }
-    bool Armed() const { return armed_; }
-
-    // The drawn control that holds the mouse from a left press to its release.
-    static TGraphicControl* CaptureControl() { return capture_; }
     // Ends a held press without a click, as when an error report opens.
     static void CancelMode();
 
@@ -31,7 +26,8 @@ protected:
     ~TGraphicControl() override;
 
 private:
-    bool leftDown_ = false;
+    // Whether the release of the press held now clicks.
     bool armed_ = false;
+    // The drawn control that holds the mouse from a left press to its release.
     static inline TGraphicControl* capture_ = nullptr;
 };

@@ -13,17 +13,15 @@ public:
 
     TPicture Picture;
     bool Stretch = false;
-    TAlign Align = TAlign::alNone;
 
-    bool Transparent() const { return Picture.Transparent; }
-    void SetTransparent(bool transparent) { Picture.Transparent = transparent; }
-
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Picture; }
     void Paint(QPainter& painter) override;
 
 private:
     // The picture as scaled into the whole control, made at its second
-    // paint at one size: the background is repainted under the moving birds
-    // ten times a second, a bird's frame mostly once.
+    // paint at one size: a picture beneath moving controls is repainted
+    // under them at every move, while one that changes at every move is
+    // mostly painted once.
     QImage scaled_;
     QSize paintedSize_;
     int paintsAtThisSize_ = 0;

@@ -10,8 +10,6 @@ TLabel::TLabel(TForm* parent) : TGraphicControl(parent) {}
 
 void TLabel::AdjustBounds()
 {
-    if (!AutoSize)
-        return;
     const QFontMetrics metrics(Font().ToQFont());
     // An empty label keeps the room of one space.
     const QString text = Caption().empty() ? QStringLiteral(" ") : QString::fromStdString(Caption());

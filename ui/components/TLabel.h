@@ -2,17 +2,17 @@
 
 #include "TGraphicControl.h"
 
-// A line of text drawn on the window. It sizes itself to its text: width
-// the text's extent, height the font's line, growing to the right.
+// A line of text drawn on the window. It sizes itself to its text whenever
+// the text or the font changes: width the text's extent, height the font's
+// line, growing to the right.
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TForm* parent);
 
+    // Draws only the glyphs, leaving what lies beneath to show between them.
     bool Transparent = false;
-    bool AutoSize = true;
 
-    // Takes the size of the text again, as after the window is built.
-    void AdjustBounds();
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Text; }
     void Paint(QPainter& painter) override;
 
 protected:
@@ -20,6 +20,8 @@ protected:
     void FontChanged() override;
 
 private:
+    void AdjustBounds();
+
     // The text assistive technology was last told of.
     std::string announced_;
 };

@@ -1,39 +1,20 @@
 #include "TRadioButton.h"
 
+#include "ButtonWidget.h"
 #include "Guard.h"
 #include "TForm.h"
 
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
-namespace {
-
-// The whole rectangle of a level is clickable, not only its mark and text.
-class RadioWidget : public QRadioButton {
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        QRadioButton::paintEvent(event);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        TWinControl::PaintFocusFrame(
-            *this, style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this));
-    }
-};
-
-}  // namespace
-
-TRadioButton::TRadioButton(TForm* parent) : TWinControl(parent, new RadioWidget)
+TRadioButton::TRadioButton(TForm* parent)
+    : TWinControl(parent, new ButtonWidget<QRadioButton, QStyle::SE_RadioButtonFocusRect>)
 {
     auto* button = static_cast<QRadioButton*>(Handle());
     button->setAutoFillBackground(true);
     // Qt would give the tab stop to the button that last had the focus.
     button->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(
-        button, &QRadioButton::toggled, [this](bool) { Guarded([this] { Parent()->RadioGroupChanged(); }); });
+        button, &QRadioButton::toggled, [this](bool) { Guarded([this] { Parent()->TabStopsChanged(); }); });
 }
 
 bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(Handle())->isChecked(); }

@@ -2,7 +2,7 @@
 
 #include "TWinControl.h"
 
-// One level of the choice. All radio buttons of a window form one group:
+// A radio button. All radio buttons of a window form one group:
 // checking one unchecks the others, and only the checked one is a tab stop.
 class TRadioButton : public TWinControl {
 public:

@@ -2,8 +2,6 @@
 
 #include "TControl.h"
 
-class QRect;
-
 // A windowed control: a platform widget of its own, above every drawn
 // control, taking the keyboard focus and its own mouse input.
 class TWinControl : public TControl {
@@ -11,21 +9,19 @@ public:
     ~TWinControl() override;
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder);
-    virtual bool TabStop() const { return tabStop_; }
-    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+    // Whether Tab stops here; the arrow keys stop at every control.
+    virtual bool TabStop() const { return true; }
+    // Whether a plain Enter clicks the control while it has the focus; to
+    // any other control Enter means nothing.
+    virtual bool ClicksOnEnter() const { return false; }
 
     bool CanFocus() const { return Visible() && Enabled(); }
     bool Focused() const;
     void SetFocus();
-
-    // Called by the widget after it painted itself: frames around (its
-    // text) while it has the focus.
-    static void PaintFocusFrame(QWidget& widget, const QRect& around);
 
 protected:
     TWinControl(TForm* parent, QWidget* widget);
 
 private:
     int tabOrder_ = 0;
-    bool tabStop_ = true;
 };

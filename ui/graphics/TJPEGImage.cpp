@@ -7,12 +7,12 @@
 #include <utility>
 
 namespace {
+// A screen of true colour until the application has read the real one.
 int screenBitsPerPixel = 32;
 long decodeCount = 0;
 }  // namespace
 
 void TJPEGImage::SetScreenBitsPerPixel(int bitsPerPixel) { screenBitsPerPixel = bitsPerPixel; }
-int TJPEGImage::ScreenBitsPerPixel() { return screenBitsPerPixel; }
 long TJPEGImage::DecodeCount() { return decodeCount; }
 
 void TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes)

@@ -25,9 +25,6 @@ public:
     bool Grayscale() const { return grayscale_; }
     bool ProgressiveEncoding() const { return progressive_; }
 
-    // Copied from the control. A JPEG is opaque and ignores it when drawn.
-    bool Transparent = false;
-
     // Scales the whole picture into dest, dropping or repeating rows and
     // columns. The first draw decodes; a decode error throws EJPEG from that
     // draw only, and later draws show what was decoded before it.
@@ -37,11 +34,10 @@ public:
     // failed before the picture's size was known.
     const QImage& Bitmap() const { return bitmap_; }
 
-    // The screen's depth, read once at start. At 8 bits or fewer colour
-    // pictures are quantised too, and scaling smooths when the screen has
-    // fewer bits than the picture.
+    // The screen's depth, which the application reads once at start. At 8
+    // bits or fewer colour pictures are quantised too, and scaling smooths
+    // when the screen has fewer bits than the picture.
     static void SetScreenBitsPerPixel(int bitsPerPixel);
-    static int ScreenBitsPerPixel();
 
     // Decodes so far in this process, failed ones included.
     static long DecodeCount();

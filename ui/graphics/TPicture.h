@@ -21,9 +21,6 @@ public:
     // Called after each successful load, so the control repaints.
     std::function<void()> OnChange;
 
-    // The control's setting, copied onto each new picture.
-    bool Transparent = false;
-
     // Loads a JPEG file by its name exactly as given, relative names against
     // the working directory. Reads the whole file and its header; decoding
     // waits for the first draw. Throws EInvalidGraphic for a name not ending

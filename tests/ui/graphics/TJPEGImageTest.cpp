@@ -116,7 +116,6 @@ struct Scaling {
     int width, height;
     QRect dest;
     int screenBits;
-    bool transparent;
     bool nearest;
     friend void PrintTo(const Scaling& c, std::ostream* out) { *out << c.name; }
 };
@@ -128,7 +127,6 @@ TEST_P(ScalesToControl, CopiesOrBlendsPixels)
     const Scaling& s = GetParam();
     TJPEGImage::SetScreenBitsPerPixel(s.screenBits);
     auto picture = Loaded(EncodeJpeg(NoisyHalves(s.width, s.height)));
-    picture->Transparent = s.transparent;
     QImage canvas(s.dest.right() + 12, s.dest.bottom() + 12, QImage::Format_RGB32);
     canvas.fill(Untouched);
     DrawOn(canvas, *picture, s.dest);
@@ -146,13 +144,13 @@ TEST_P(ScalesToControl, CopiesOrBlendsPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ScalesToControl,
-    ::testing::Values(Scaling {"Squeezed200x100", 200, 100, BirdRect, 32, false, true},
-        Scaling {"Stretched40x20", 40, 20, BirdRect, 32, false, true},
-        // Bird 1 is marked transparent and still drawn as an opaque rectangle.
-        Scaling {"TransparentBird", 110, 70, BirdRect, 32, true, true},
-        Scaling {"Background", 551, 472, QRect(0, 0, 689, 478), 32, false, true},
-        Scaling {"EightBitScreenSameDepth", 40, 20, BirdRect, 8, false, true},
-        Scaling {"FourBitScreenSmooths", 40, 20, BirdRect, 4, false, false}),
+    ::testing::Values(Scaling {"Squeezed200x100", 200, 100, BirdRect, 32, true},
+        Scaling {"Stretched40x20", 40, 20, BirdRect, 32, true},
+        // A bird's frame: every picture is opaque, drawn over its whole rectangle.
+        Scaling {"Bird110x70", 110, 70, BirdRect, 32, true},
+        Scaling {"Background", 551, 472, QRect(0, 0, 689, 478), 32, true},
+        Scaling {"EightBitScreenSameDepth", 40, 20, BirdRect, 8, true},
+        Scaling {"FourBitScreenSmooths", 40, 20, BirdRect, 4, false}),
     ByName {});
 
 TEST_F(PictureTest, DecodesAtFirstDrawOnlyAndOnce)

@@ -48,24 +48,20 @@ TEST_F(Container, LoadReplacesThePictureAndDecodingWaitsForTheDraw)
     WriteFile("b2.jpg", EncodeJpeg(Halves(40, 20, Blue, Red), {JpegColour::Rgb, true}));
     EXPECT_EQ(Drawn(picture), Canvas());  // empty: draws nothing
 
-    picture.Transparent = true;
     const long before = TJPEGImage::DecodeCount();
     picture.LoadFromFile("b1.jpg");
     EXPECT_EQ(changes, 1);
     ASSERT_NE(picture.Graphic(), nullptr);
     EXPECT_EQ(picture.Graphic()->Width(), 200);
     EXPECT_EQ(picture.Graphic()->Height(), 100);
-    EXPECT_TRUE(picture.Graphic()->Transparent);
     EXPECT_EQ(TJPEGImage::DecodeCount(), before);
     EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Red, 10));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
 
-    picture.Transparent = false;
     picture.LoadFromFile("b2.jpg");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(picture.Graphic()->Width(), 40);
     EXPECT_TRUE(picture.Graphic()->ProgressiveEncoding());
-    EXPECT_FALSE(picture.Graphic()->Transparent);
     EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Blue, 10));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 2);
 
