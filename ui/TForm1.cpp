@@ -53,6 +53,9 @@ TForm1::TForm1()
     ShowHint = false;
     AutoScroll = true;
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    // Most texts share one font; the levels' is black whatever the scheme.
+    const TFont captionFont = BoldFont("Elephant", -13, ANSI_CHARSET);
+    const TFont levelFont = BoldFont("Elephant", -13, ANSI_CHARSET, TColor::clBlack);
 
     Image4 = Make<TImage>();
     Image4->SetBounds(0, 0, 689, 478);
@@ -73,7 +76,7 @@ TForm1::TForm1()
     Label1->SetBounds(24, 11, 65, 17);
     Label1->SetCaption("LOOSE!");
     Label1->SetCursor(TCursor::crCross);
-    Label1->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET));
+    Label1->SetFont(captionFont);
     ShowOwnHint(Label1, "Упущено добычи");
     Label1->Transparent = true;
 
@@ -81,7 +84,7 @@ TForm1::TForm1()
     Label2->SetBounds(144, 11, 33, 17);
     Label2->SetCaption("HIT");
     Label2->SetCursor(TCursor::crCross);
-    Label2->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET));
+    Label2->SetFont(captionFont);
     ShowOwnHint(Label2, "Убито птиц");
     Label2->Transparent = true;
 
@@ -117,7 +120,7 @@ TForm1::TForm1()
     Label5->SetBounds(510, 11, 92, 17);
     Label5->SetCaption("SCORES=0");
     Label5->SetCursor(TCursor::crCross);
-    Label5->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET));
+    Label5->SetFont(captionFont);
     ShowOwnHint(Label5,
         "Очки - чем быстрее птица, тем больше. Итоговые очки уменьшаются на количество "
         "упущеных птиц.");
@@ -127,7 +130,7 @@ TForm1::TForm1()
     Button1->SetBounds(48, 428, 145, 25);
     Button1->SetCaption("START");
     Button1->SetCursor(TCursor::crCross);
-    Button1->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET));
+    Button1->SetFont(captionFont);
     Button1->SetTabOrder(0);
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
 
@@ -135,7 +138,7 @@ TForm1::TForm1()
     Button2->SetBounds(272, 428, 153, 25);
     Button2->SetCaption("PAUSE");
     Button2->SetCursor(TCursor::crCross);
-    Button2->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET));
+    Button2->SetFont(captionFont);
     Button2->SetTabOrder(1);
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
 
@@ -143,7 +146,7 @@ TForm1::TForm1()
     Button3->SetBounds(496, 428, 153, 25);
     Button3->SetCaption("EXIT");
     Button3->SetCursor(TCursor::crCross);
-    Button3->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET));
+    Button3->SetFont(captionFont);
     Button3->SetTabOrder(2);
     Button3->OnClick = [this](TObject* s) { Button3Click(s); };
 
@@ -152,7 +155,7 @@ TForm1::TForm1()
     RadioButton1->SetCaption("NOVICE");
     RadioButton1->SetColor(TColor::clActiveBorder);
     RadioButton1->SetCursor(TCursor::crCross);
-    RadioButton1->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET, TColor::clBlack));
+    RadioButton1->SetFont(levelFont);
     ShowOwnHint(RadioButton1, "Легкий уровень сложности");
     RadioButton1->SetTabOrder(3);
 
@@ -161,7 +164,7 @@ TForm1::TForm1()
     RadioButton2->SetCaption("HUNTER");
     RadioButton2->SetColor(TColor::clGray);
     RadioButton2->SetCursor(TCursor::crCross);
-    RadioButton2->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET, TColor::clBlack));
+    RadioButton2->SetFont(levelFont);
     ShowOwnHint(RadioButton2, "Средний уровень сложности");
     RadioButton2->SetTabOrder(4);
 
@@ -170,7 +173,7 @@ TForm1::TForm1()
     RadioButton3->SetCaption("SNIPER");
     RadioButton3->SetColor(TColor::clBackground);
     RadioButton3->SetCursor(TCursor::crCross);
-    RadioButton3->SetFont(BoldFont("Elephant", -13, ANSI_CHARSET, TColor::clBlack));
+    RadioButton3->SetFont(levelFont);
     ShowOwnHint(RadioButton3, "Тяжелый уровень сложности");
     RadioButton3->SetTabOrder(5);
 

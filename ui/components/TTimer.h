@@ -21,7 +21,6 @@ public:
     void SetEnabled(bool enabled);
     uint32_t Interval() const { return interval_; }
     void SetInterval(uint32_t interval);
-    const TNotifyEvent& OnTimer() const { return onTimer_; }
     void SetOnTimer(TNotifyEvent handler);
 
     bool Counting() const;
