@@ -78,6 +78,36 @@ class ErrorReportTest(e2e.DesktopTest):
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
+    def test_a_return_that_is_never_released_closes_one_box_only(self):
+        # xdotool sends a key to the focused window through XTEST: the press
+        # closes the box, the release then goes to a window that is gone, and
+        # xdotool dies of the X error with Return left down. The server
+        # repeats it until it is released; so does a Return held down.
+        ways = {"xdotool key --window": lambda box: ("key", "--window", box, "Return"),
+                "keydown": lambda box: ("keydown", "Return")}
+        for way, command in ways.items():
+            with self.subTest(way), self.game(missing=e2e.Game.FRAMES) as game:
+                title = e2e.application_title(game.executable)
+                game.start()
+                box = self.open_box(game, title)
+                try:
+                    self.desktop.xdotool(*command(box), check=False)
+                    self.assertTrue(wait_until(lambda: box not in game.boxes(title), 3),
+                                    "the first Return did not close the box")
+                    # Past the server's delay before a held key repeats, the
+                    # next step's box stays: neither START nor the box takes
+                    # the repeats.
+                    time.sleep(1)
+                    seen = set()
+                    deadline = time.monotonic() + 2
+                    while time.monotonic() < deadline:
+                        seen.add(tuple(game.boxes(title)))
+                        time.sleep(0.05)
+                    self.assertEqual(len(seen), 1, "boxes came and went: %s" % sorted(seen))
+                    self.assertEqual(len(seen.pop()), 1, "no box stayed open: the repeats closed each")
+                finally:
+                    self.desktop.xdotool("keyup", "Return", check=False)
+
 
 if __name__ == "__main__":
     e2e.main()

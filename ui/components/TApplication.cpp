@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
@@ -37,6 +38,44 @@ void ShowMessageBox(const std::string& caption, const std::string& text)
         if (QWindow* window = beneath->window()->windowHandle(); window != nullptr)
             window->setCursor(beneath->cursor());
 }
+
+// A key held down repeats its press for as long as it stays down, and one
+// whose release never comes (a stuck key, an input tool that died in between)
+// repeats for ever. Enter and Esc act at their press: repeated, they would
+// click the focused button again and again and close each error box as it
+// opens, unread. So they act once, at their first press.
+class HeldKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            lastRelease_ = {key->nativeScanCode(), key->timestamp()};
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)
+                && IsRepeat(*key))
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // X11 repeats a held key as a release and a press at the same moment.
+    // Qt marks the pair as a repeat only when the press has reached it by the
+    // time it handles the release, which in a busy program it often has not.
+    bool IsRepeat(const QKeyEvent& press) const
+    {
+        return press.isAutoRepeat()
+            || (press.nativeScanCode() != 0 && press.timestamp() != 0
+                && lastRelease_ == std::pair {press.nativeScanCode(), press.timestamp()});
+    }
+
+    std::pair<quint32, quint64> lastRelease_ {0, 0};
+};
 
 std::string MessageOf(const std::exception_ptr& failure)
 {
@@ -74,6 +113,7 @@ TApplication::TApplication(int& argc, char** argv)
       presenter_(ShowMessageBox)
 {
     Application = this;
+    qt_->installEventFilter(new HeldKeyFilter(qt_.get()));
     title_ = TitleFromPath(QCoreApplication::applicationFilePath().toStdString());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         TJPEGImage::SetScreenBitsPerPixel(screen->depth());
