@@ -123,9 +123,10 @@ class Screen:
     def close(self):
         self.x11.XCloseDisplay(self.dpy)
 
-    def grab(self, origin):
+    def grab(self, origin, window=None, size=(SCREEN_W, SCREEN_H)):
+        """Pixels of the whole screen, or of size from one window's corner."""
         all_planes, z_pixmap = 0xFFFFFFFF, 2
-        image = self.x11.XGetImage(self.dpy, self.root, 0, 0, SCREEN_W, SCREEN_H,
+        image = self.x11.XGetImage(self.dpy, window or self.root, 0, 0, size[0], size[1],
                                    all_planes, z_pixmap)
         if not image:
             raise RuntimeError("XGetImage failed")
@@ -369,6 +370,9 @@ class Game:
 
     FRAMES = ["b%d.jpg" % i for i in range(1, 6)] + ["d%d.jpg" % i for i in range(1, 5)]
 
+    # Seconds the window may take to appear (a sanitizer build starts slowly).
+    WINDOW_TIMEOUT = 30
+
     def __init__(self, desktop, executable=None, missing=(), broken=(), ignored_signals=()):
         self.desktop = desktop
         self.executable = executable or ARGS.zunk
@@ -402,16 +406,20 @@ class Game:
     def command(self):
         return [self.executable]
 
+    def open_log(self):
+        """Where the program's output goes."""
+        return tempfile.TemporaryFile("w+")
+
     def _launch(self):
         self.fill_workdir()
-        self.log = tempfile.TemporaryFile("w+")
+        self.log = self.open_log()
         self.proc = subprocess.Popen(self.command(), cwd=self.workdir, env=self.desktop.env,
                                      stdout=self.log, stderr=subprocess.STDOUT,
                                      preexec_fn=_started_as_from_a_session(self.ignored_signals))
-        self.wid = wait_until(self._find_window, 30, 0.2)
+        self.wid = wait_until(self._find_window, self.WINDOW_TIMEOUT, 0.2)
         if not self.wid:
-            raise AssertionError("no window titled %r appeared within 30 s; program output:\n%s"
-                                 % (self.TITLE, self.output()))
+            raise AssertionError("no window titled %r appeared within %d s; program output:\n%s"
+                                 % (self.TITLE, self.WINDOW_TIMEOUT, self.output()))
         # The window becomes active and START gets the keyboard focus; both
         # count only once the window manager has framed and focused it.
         if not wait_until(lambda: self.desktop.active_window() == self.wid, 10):
