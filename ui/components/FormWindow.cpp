@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "Guard.h"
+#include "NativeEvents.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "TWinControl.h"
@@ -10,43 +11,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <xcb/xcb.h>
-
-namespace {
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
-}
-
-// The window manager's request to close a window (its close box, Alt+F4, a
-// taskbar's close) comes to an X11 client as a WM_DELETE_WINDOW message.
-bool IsWindowManagerClose(const QByteArray& eventType, void* message)
-{
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
-        return false;
-    const auto* client = static_cast<const xcb_client_message_event_t*>(message);
-    if (client->format != 32)
-        return false;
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
-        return false;
-    static const xcb_atom_t protocols = InternAtom(x11->connection(), "WM_PROTOCOLS");
-    static const xcb_atom_t deleteWindow = InternAtom(x11->connection(), "WM_DELETE_WINDOW");
-    return client->type == protocols && client->data.data32[0] == deleteWindow;
-}
-
-}  // namespace
 
 FormWindow::FormWindow(TForm& form) : form_(form) { setFocusPolicy(Qt::NoFocus); }
 
@@ -68,12 +32,16 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
-    // On X11 Qt drops the window manager's close request for a window that a
-    // modal box blocks (on Wayland it comes as a close event all the same),
-    // so during a report it is taken here, before Qt sees it.
-    if (form_.IsMainForm && Application != nullptr && Application->InReport()
-        && IsWindowManagerClose(eventType, message))
+    // Qt drops the desktop's close request for a window that a modal box
+    // blocks, so during a report it is taken here, before Qt sees it. The
+    // session's end is agreed to at once; its confirmation ends the loop.
+    const NativeRequest request = ClassifyNativeEvent(eventType, message);
+    if (form_.IsMainForm && Application != nullptr
+        && ((request == NativeRequest::Close && Application->InReport())
+            || request == NativeRequest::SessionEnd))
         Application->Terminate();
+    if (AnswerNativeEvent(request, result))
+        return true;
     return QWidget::nativeEvent(eventType, message, result);
 }
 

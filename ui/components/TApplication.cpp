@@ -108,7 +108,7 @@ void QueueFailure(std::exception_ptr failure) noexcept
 
 TApplication::TApplication(int& argc, char** argv)
     : qt_(std::make_unique<QApplication>(argc, argv)),
-      terminationSignals_(std::make_unique<TerminationSignals>([this] { Terminate(); })),
+      terminationSignals_(std::make_unique<TerminationSignals>([this] { Guarded([this] { Terminate(); }); })),
       hints_(std::make_unique<HintController>()),
       presenter_(ShowMessageBox)
 {
