@@ -33,6 +33,7 @@ EVERY_FRAME = tuple(e2e.Game.FRAMES)
 WINEPREFIX = os.environ.get("WINEPREFIX") or os.path.join(
     os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "zunk-windows", "wineprefix")
 UNPACKED = None  # the zip's folder, unpacked once
+POST_CLOSE = None  # post_close.exe, built once
 
 
 class WineGame(e2e.Game):
@@ -100,14 +101,12 @@ class WindowsGameTest(e2e.DesktopTest):
         return wait_until(lambda: self.desktop.run(["xclip", "-o", "-selection", "clipboard"],
                                                    check=False), 5)
 
-    def click_close_box(self, game):
-        """Clicks the close button at the right end of the title bar that
-        the window manager draws around the game window."""
-        extents = [int(v) for v in self.desktop.prop(game.wid, "_NET_FRAME_EXTENTS").split(",")]
-        _left, right, top, _bottom = extents
-        x, y, w, _h, _o = self.desktop.geometry(game.wid)
-        self.desktop.xdotool("mousemove", "--sync", x + w + right - top // 2, y - top // 2)
-        self.desktop.xdotool("click", "1")
+    def post_close(self, game, title):
+        """WM_CLOSE to the window of that title, posted by a Windows program
+        as the taskbar or another program does."""
+        done = subprocess.run([WINE_RUN, POST_CLOSE, title], env=game.desktop.env, capture_output=True,
+                              timeout=60, check=False)
+        self.assertEqual(done.returncode, 0, "no window titled %r to post WM_CLOSE to" % title)
 
     def press_ok(self, game, box):
         self.desktop.xdotool("windowactivate", "--sync", box)
@@ -179,7 +178,7 @@ class WindowsGameTest(e2e.DesktopTest):
                 self.assertIn("Cannot open file b1.jpg.", self.box_text(box))
                 if exe != "zunk.exe":
                     continue
-                self.click_close_box(game)
+                self.post_close(game, "ZUNK!!!")
                 time.sleep(1.0)
                 self.assertTrue(game.alive(), "the game ended under the open box")
                 self.assertIn(box, game.boxes(title), "the error box went away unread")
@@ -207,7 +206,7 @@ class ZipTest(unittest.TestCase):
 
     WINDOWS_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "shell32.dll", "ole32.dll", "oleaut32.dll",
                     "advapi32.dll", "comdlg32.dll", "imm32.dll", "winmm.dll", "ws2_32.dll", "uxtheme.dll",
-                    "dwmapi.dll", "version.dll", "msvcrt.dll", "netapi32.dll", "userenv.dll", "mpr.dll",
+                    "dwmapi.dll", "d3d9.dll", "version.dll", "msvcrt.dll", "netapi32.dll", "userenv.dll", "mpr.dll",
                     "shlwapi.dll", "d3d11.dll", "dxgi.dll", "d2d1.dll", "dwrite.dll", "setupapi.dll",
                     "uiautomationcore.dll", "authz.dll", "comctl32.dll", "wtsapi32.dll", "crypt32.dll",
                     "bcrypt.dll", "secur32.dll", "winspool.drv", "opengl32.dll", "rpcrt4.dll", "shcore.dll"}
@@ -226,13 +225,16 @@ class ZipTest(unittest.TestCase):
                               capture_output=True, text=True, check=True).stdout
         dlls = {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)}
         self.assertTrue(dlls, "no imports found")
-        self.assertFalse(dlls - self.WINDOWS_DLLS, "imports beyond Windows' own DLLs")
-        self.assertIn("FileVersion", open(os.path.join(UNPACKED, "zunk.exe"), "rb").read()
-                      .decode("utf-16-le", errors="ignore"), "no version resource")
+        # api-ms-win-* are names of Windows' own API sets.
+        others = {d for d in dlls - self.WINDOWS_DLLS if not d.startswith("api-ms-win-")}
+        self.assertFalse(others, "imports beyond Windows' own DLLs")
+        with open(os.path.join(UNPACKED, "zunk.exe"), "rb") as exe:
+            resources = exe.read().decode("utf-16-le", errors="ignore")
+        self.assertIn("FileVersion", resources, "no version resource")
 
 
 def main():
-    global UNPACKED
+    global UNPACKED, POST_CLOSE
     parser = argparse.ArgumentParser()
     parser.add_argument("--zip", required=True, help="dist/zunk-VERSION-windows-x64.zip")
     args, rest = parser.parse_known_args()
@@ -241,6 +243,9 @@ def main():
         with zipfile.ZipFile(args.zip) as z:
             z.extractall(folder)
         (top,) = os.listdir(folder)
+        POST_CLOSE = os.path.join(folder, "post_close.exe")
+        subprocess.run(["x86_64-w64-mingw32-gcc", "-municode", "-O2", "-o", POST_CLOSE,
+                        os.path.join(ROOT, "tests", "windows", "post_close.c")], check=True)
         UNPACKED = os.path.join(folder, top)
         e2e.ARGS = argparse.Namespace(zunk=os.path.join(UNPACKED, "zunk.exe"), frames=UNPACKED, app_id=None)
         signal.signal(signal.SIGTERM, signal.default_int_handler)

@@ -8,8 +8,7 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
-
-#include <stdlib.h>
+#include <string>
 
 namespace {
 
@@ -248,10 +247,18 @@ bool Covered(const QImage& canvas, const QRect& dest)
 
 PictureTest::PictureTest() : previous_(std::filesystem::current_path())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zunk-pictures-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
+    // A fresh folder of our own: create_directory fails on a name taken
+    // meanwhile by another test process, and the next name is tried.
+    std::random_device seed;
+    std::mt19937 names(seed());
+    for (int attempt = 0; attempt < 100 && directory_.empty(); ++attempt) {
+        const auto candidate
+            = std::filesystem::temp_directory_path() / ("zunk-pictures-" + std::to_string(names()));
+        if (std::filesystem::create_directory(candidate))
+            directory_ = candidate;
+    }
+    if (directory_.empty())
         throw std::runtime_error("cannot make a temporary directory");
-    directory_ = pattern;
     std::filesystem::current_path(directory_);
 }
 

@@ -25,12 +25,18 @@ NativeRequest ClassifyNativeEvent(const QByteArray& eventType, void* message)
     }
 }
 
-// The window agrees to the end of the session, an open report or not;
-// nothing is saved. The confirmed end goes on to Qt, which ends the process.
+// The window agrees to the end of the session, an open report or not.
+// Windows stops the process as soon as the confirmation is answered, so the
+// program ends here, with the code a closed window gives; nothing is saved.
 bool AnswerNativeEvent(NativeRequest request, qintptr* result)
 {
-    if (request != NativeRequest::SessionQuery)
+    switch (request) {
+    case NativeRequest::SessionQuery:
+        *result = TRUE;
+        return true;
+    case NativeRequest::SessionEnd:
+        ::ExitProcess(0);
+    default:
         return false;
-    *result = TRUE;
-    return true;
+    }
 }
