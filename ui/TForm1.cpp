@@ -5,7 +5,9 @@
 #include <QDateTime>
 
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -28,12 +30,12 @@ void ShowOwnHint(TControl* control, const char* hint)
     control->ParentShowHint = false;
 }
 
-// The faces of the definition, each with the nearest face with Cyrillic
-// glyphs that a Linux desktop has where it lacks the face itself.
-constexpr std::pair<const char*, const char*> FaceSubstitutes[] = {
-    {"Elephant", "DejaVu Serif"},
-    {"Courier New", "Liberation Mono"},
-    {"MS Sans Serif", "DejaVu Sans"},
+// The faces of the definition, each with the nearest faces with Cyrillic
+// glyphs, the first one installed taken: a Linux desktop's, then Windows'.
+const std::pair<const char*, std::vector<std::string>> FaceSubstitutes[] = {
+    {"Elephant", {"DejaVu Serif", "Georgia"}},
+    {"Courier New", {"Liberation Mono", "Courier"}},
+    {"MS Sans Serif", {"DejaVu Sans", "Microsoft Sans Serif"}},
 };
 
 }  // namespace

@@ -34,9 +34,18 @@ QFont TFont::ToQFont() const
     return font;
 }
 
-void SubstituteMissingFace(const std::string& face, const std::string& substitute)
+void SubstituteMissingFace(const std::string& face, const std::vector<std::string>& substitutes)
 {
     const QString family = QString::fromStdString(face);
-    if (!QFontDatabase::hasFamily(family))
-        QFont::insertSubstitution(family, QString::fromStdString(substitute));
+    if (QFontDatabase::hasFamily(family))
+        return;
+    QStringList candidates;
+    for (const std::string& substitute : substitutes)
+        candidates << QString::fromStdString(substitute);
+    QFont::insertSubstitutions(family, candidates);
+}
+
+void SubstituteMissingFace(const std::string& face, const std::string& substitute)
+{
+    SubstituteMissingFace(face, std::vector<std::string> {substitute});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QColor;
 class QFont;
@@ -39,6 +40,7 @@ struct TFont {
     QFont ToQFont() const;
 };
 
-// Text set in face is drawn in substitute where this desktop has no face of
-// that name; where it has one, the face is used as it is.
+// Text set in face is drawn in the first installed of substitutes where this
+// desktop has no face of that name; where it has one, the face is used as it is.
+void SubstituteMissingFace(const std::string& face, const std::vector<std::string>& substitutes);
 void SubstituteMissingFace(const std::string& face, const std::string& substitute);
