@@ -38,12 +38,12 @@ TEST(Application, AWindowIsNamedOnceBuiltAndBeforeItsCreationHandler)
     EXPECT_FALSE(noteTaker->namedWhileBuilding) << "named before it existed";
     EXPECT_EQ(noteTaker->namedAtCreate, noteTaker);
     EXPECT_EQ(Application->MainForm(), noteTaker) << "the first window built is the main one";
-    EXPECT_TRUE(noteTaker->IsMainForm);
+    EXPECT_TRUE(noteTaker->IsMainForm());
 
     NoteTakingForm* second = nullptr;
     Application->CreateForm(second);
     ASSERT_NE(second, nullptr);
-    EXPECT_FALSE(second->IsMainForm);
+    EXPECT_FALSE(second->IsMainForm());
     Application->DestroyForm(second);
     Application->DestroyForm(noteTaker);
     EXPECT_EQ(Application->MainForm(), nullptr);

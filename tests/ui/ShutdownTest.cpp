@@ -52,7 +52,7 @@ TEST(Shutdown, AnEndAskedDuringAReportComesWhenThePlayerClosesIt)
 {
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
-    ASSERT_TRUE(form->IsMainForm);
+    ASSERT_TRUE(form->IsMainForm());
     const Ask asks[] = {
         {"nothing asked", {}},
         {"the window closed", [](TForm1& f) { f.Close(); }},

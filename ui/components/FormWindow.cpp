@@ -24,7 +24,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // Nothing is asked and nothing saved: closing the main window ends the
     // program. Behind an open report it stays on screen until the end.
-    const bool ending = form_.IsMainForm && Application != nullptr;
+    const bool ending = form_.IsMainForm();
     event->setAccepted(!ending || !Application->InReport());
     if (ending)
         Application->Terminate();
@@ -36,7 +36,7 @@ bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
     // blocks, so during a report it is taken here, before Qt sees it. The
     // session's end is agreed to at once; its confirmation ends the loop.
     const NativeRequest request = ClassifyNativeEvent(eventType, message);
-    if (form_.IsMainForm && Application != nullptr
+    if (form_.IsMainForm()
         && ((request == NativeRequest::Close && Application->InReport())
             || request == NativeRequest::SessionEnd))
         Application->Terminate();

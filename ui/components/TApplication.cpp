@@ -153,10 +153,8 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form)
 {
     TForm* raw = form.get();
     forms_.push_back(std::move(form));
-    if (mainForm_ == nullptr) {
+    if (mainForm_ == nullptr)
         mainForm_ = raw;
-        raw->IsMainForm = true;
-    }
     raw->DoCreate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "FormWindow.h"
 #include "Guard.h"
+#include "TApplication.h"
 #include "TWinControl.h"
 
 #include <QScrollBar>
@@ -71,6 +72,8 @@ void TForm::Show()
 }
 
 void TForm::Close() { window_->close(); }
+
+bool TForm::IsMainForm() const { return Application != nullptr && Application->MainForm() == this; }
 
 void TForm::DoCreate()
 {

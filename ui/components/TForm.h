@@ -40,7 +40,8 @@ public:
 
     void Show();
     void Close();
-    bool IsMainForm = false;
+    // The application's first window: closing it ends the program.
+    bool IsMainForm() const;
 
     // Runs the creation handler once the window and all its controls exist.
     void DoCreate();
