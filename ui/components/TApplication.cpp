@@ -90,6 +90,20 @@ std::string MessageOf(const std::exception_ptr& failure)
     }
 }
 
+// Qt's X11 platform hands each repaint to the X server in shared memory, and
+// before it paints into that memory again it waits for the server with a
+// round trip, which wakes its X thread and ours: two more wake-ups at every
+// step of the flight. Sent through the socket, the few small rectangles a
+// step repaints cost one copy and no wait. Read once, as Qt connects; a
+// setting of the user's own stays as it is.
+std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv)
+{
+    constexpr char NoSharedMemory[] = "QT_XCB_NO_MITSHM";
+    if (!qEnvironmentVariableIsSet(NoSharedMemory))
+        qputenv(NoSharedMemory, "1");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 }  // namespace
 
 void ReportFailure(std::exception_ptr failure) noexcept
@@ -107,7 +121,7 @@ void QueueFailure(std::exception_ptr failure) noexcept
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)),
+    : qt_(MakeQtApplication(argc, argv)),
       terminationSignals_(std::make_unique<TerminationSignals>([this] { Guarded([this] { Terminate(); }); })),
       hints_(std::make_unique<HintController>()),
       presenter_(ShowMessageBox)
