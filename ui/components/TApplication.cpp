@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Guard.h"
 #include "HintController.h"
+#include "QtPlatformSettings.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TJPEGImage.h"
@@ -90,17 +91,10 @@ std::string MessageOf(const std::exception_ptr& failure)
     }
 }
 
-// Qt's X11 platform hands each repaint to the X server in shared memory, and
-// before it paints into that memory again it waits for the server with a
-// round trip, which wakes its X thread and ours: two more wake-ups at every
-// step of the flight. Sent through the socket, the few small rectangles a
-// step repaints cost one copy and no wait. Read once, as Qt connects; a
-// setting of the user's own stays as it is.
+// The platform's settings go first: some are read as Qt connects.
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv)
 {
-    constexpr char NoSharedMemory[] = "QT_XCB_NO_MITSHM";
-    if (!qEnvironmentVariableIsSet(NoSharedMemory))
-        qputenv(NoSharedMemory, "1");
+    ApplyQtPlatformSettings();
     return std::make_unique<QApplication>(argc, argv);
 }
 
