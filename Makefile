@@ -106,6 +106,7 @@ windows:
 # The rules' and the pictures' unit tests as Windows programs under Wine,
 # then the real zunk.exe from the zip under Wine, Xvfb and openbox.
 test-windows: windows
+	bash scripts/wine-run --prepare
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j2
 	python3 tests/windows/test_windows.py --zip $(DIST)/zunk-*-windows-x64.zip
 
