@@ -14,15 +14,13 @@
 // Both read the frame files from the working directory, as the game does.
 
 #include "StoredPictures.h"
+#include "WindowControls.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,6 +28,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -156,21 +155,8 @@ public:
             birds_[i].rect = QRect(StoredPlaces[i], BirdSize);
             Show(birds_[i], static_cast<int>(i) + 1);
         }
-        clock_ = new QLabel(QStringLiteral("0:00"), this);
-        QFont font = clock_->font();
-        font.setPixelSize(24);
-        font.setBold(true);
-        clock_->setFont(font);
-        clock_->setGeometry(316, 12, 65, 31);
-        auto* start = new QPushButton(QStringLiteral("START"), this);
-        start->setAutoDefault(true);
-        start->setGeometry(48, 428, 145, 25);
-        start->setFocus();
-        QObject::connect(start, &QPushButton::clicked, this, &Window::Start);
-        QObject::connect(&step_, &QTimer::timeout, this, &Window::Step);
-        QObject::connect(&second_, &QTimer::timeout, this, &Window::Tick);
-        step_.setTimerType(Qt::PreciseTimer);
-        second_.setTimerType(Qt::PreciseTimer);
+        controls_ = std::make_unique<WindowControls>(
+            this, QStringLiteral("0:00"), [this] { Start(); }, [this] { Step(); });
     }
 
 protected:
@@ -221,14 +207,12 @@ private:
 
     void Start()
     {
-        left_ = 60;
         frame_ = 0;
         for (std::size_t i = 0; i < birds_.size(); ++i) {
             MoveTo(birds_[i], QPoint(width() - 100, birds_[i].rect.top()));
             birds_[i].speed = StartSpeeds[i];
         }
-        step_.start(100);
-        second_.start(1000);
+        controls_->StartTimers();
     }
 
     void Step()
@@ -248,25 +232,12 @@ private:
             Show(birds_[i], frames[i]);
     }
 
-    void Tick()
-    {
-        --left_;
-        clock_->setText(QString::asprintf("0:%02d", left_));
-        if (left_ == 0) {
-            step_.stop();
-            second_.stop();
-        }
-    }
-
     QPixmap background_;
     std::array<QPixmap, 5> frames_;
     std::array<Bird, 3> birds_;
-    QLabel* clock_;
-    QTimer step_;
-    QTimer second_;
+    std::unique_ptr<WindowControls> controls_;
     std::minstd_rand random_;
     int frame_ = 0;
-    int left_ = 60;
 };
 
 }  // namespace

@@ -9,18 +9,17 @@
 // Both read the frame files from the working directory, as the game does.
 
 #include "StoredPictures.h"
+#include "WindowControls.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -83,21 +82,8 @@ public:
             sprites_[i] = new Sprite(this);
             sprites_[i]->move(590, 70 + 50 * static_cast<int>(i));
         }
-        clock_ = new QLabel(QStringLiteral("1:00"), this);
-        QFont font = clock_->font();
-        font.setPixelSize(24);
-        font.setBold(true);
-        clock_->setFont(font);
-        clock_->setGeometry(316, 12, 65, 31);
-        auto* start = new QPushButton(QStringLiteral("START"), this);
-        start->setAutoDefault(true);
-        start->setGeometry(48, 428, 145, 25);
-        start->setFocus();
-        QObject::connect(start, &QPushButton::clicked, this, &Window::Start);
-        QObject::connect(&step_, &QTimer::timeout, this, &Window::Step);
-        QObject::connect(&second_, &QTimer::timeout, this, &Window::Tick);
-        step_.setTimerType(Qt::PreciseTimer);
-        second_.setTimerType(Qt::PreciseTimer);
+        controls_ = std::make_unique<WindowControls>(
+            this, QStringLiteral("1:00"), [this] { Start(); }, [this] { Step(); });
         Step();  // the first frames are on screen before START
     }
 
@@ -106,12 +92,7 @@ protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, scaled_); }
 
 private:
-    void Start()
-    {
-        left_ = 60;
-        step_.start(100);
-        second_.start(1000);
-    }
+    void Start() { controls_->StartTimers(); }
 
     void Step()
     {
@@ -131,25 +112,12 @@ private:
         }
     }
 
-    void Tick()
-    {
-        --left_;
-        clock_->setText(QString::asprintf("0:%02d", left_));
-        if (left_ == 0) {
-            step_.stop();
-            second_.stop();
-        }
-    }
-
     QPixmap background_;
     QPixmap scaled_;
     std::array<QPixmap, 5> frames_;
     std::array<Sprite*, 3> sprites_ {};
-    QLabel* clock_;
-    QTimer step_;
-    QTimer second_;
+    std::unique_ptr<WindowControls> controls_;
     int frame_ = 0;
-    int left_ = 60;
 };
 
 }  // namespace

@@ -58,6 +58,14 @@ def wait_until(predicate, timeout, interval=0.1):
         time.sleep(interval)
 
 
+def command_words(command):
+    """A command line given as text, split into words; a relative path to a
+    file that exists is made absolute, since each program runs in a folder
+    of its own."""
+    return [os.path.abspath(word) if os.sep in word and not os.path.isabs(word) and os.path.exists(word)
+            else word for word in command.split()]
+
+
 def _die_with_parent():
     # ctest kills a test that times out with SIGKILL; the X server, the
     # window manager and the game must not outlive it.
