@@ -1,0 +1,143 @@
+# What the toolchain scripts (windows-toolchain, web-toolchain) share: the
+# cache folder named for versions and options, a finished prefix taken from
+# ../shared/toolchains/ when one is there, Debian's source packages of Qt and
+# libjpeg-turbo, and the licences of what gets linked in. Sourced, not run.
+#
+# The caller sets QT_VERSION, JPEG_VERSION, QT_OPTIONS (an array), KIND (the
+# name's middle word) and CACHE_NAME (its folder under the user's cache), then
+# calls toolchain_init "$@".
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+JOBS=${JOBS:-$(nproc)}
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+
+say() { echo "$(basename "$0"): $*"; }
+
+# Sets PREFIX; with --print-prefix prints it and exits.
+toolchain_init() {
+  local hash
+  hash=$(printf '%s\n' "$QT_VERSION" "$JPEG_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-10)
+  local cache_var="ZUNK_${CACHE_NAME^^}_CACHE"
+  CACHE=${!cache_var:-${XDG_CACHE_HOME:-$HOME/.cache}/zunk-$CACHE_NAME}
+  PREFIX="$CACHE/qt-$QT_VERSION-jpeg-$JPEG_VERSION-$KIND-$hash"
+  WORK="$CACHE/build-$hash"
+  if [[ "${1:-}" == "--print-prefix" ]]; then
+    echo "$PREFIX"
+    exit 0
+  fi
+}
+
+# True when the prefix is complete, after unpacking the shared archive of the
+# same name if the cache lacks it. A changed option changes the name, so an
+# archive is never taken for other options.
+toolchain_ready() {
+  [[ -f "$PREFIX/.complete" ]] && return 0
+  local name archive
+  name=$(basename "$PREFIX")
+  archive="${ZUNK_TOOLCHAINS:-$ROOT/../shared/toolchains}/$name.tar.xz"
+  [[ -f "$archive" ]] || return 1
+  say "unpacking $archive"
+  rm -rf "$PREFIX" "$CACHE/.unpack-$name"
+  mkdir -p "$CACHE/.unpack-$name"
+  tar -xJf "$archive" -C "$CACHE/.unpack-$name"
+  [[ -f "$CACHE/.unpack-$name/$name/.complete" ]] || {
+    say "$archive holds no finished $name; building instead"
+    rm -rf "$CACHE/.unpack-$name"
+    return 1
+  }
+  mv "$CACHE/.unpack-$name/$name" "$PREFIX"
+  rmdir "$CACHE/.unpack-$name"
+}
+
+# apt-get source needs a deb-src entry for the archive the machine installs from.
+ensure_deb_src() {
+  if apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+    return
+  fi
+  local list=/etc/apt/sources.list.d/zunk-deb-src.sources
+  say "adding source entries in $list (apt-get source needs them)"
+  local tmp
+  tmp=$(mktemp)
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [[ -f "$f" && "$f" != "$list" ]] || continue
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+         /(^|\n)Types:[^\n]*deb([ \n]|$)/ && !/deb-src/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" >>"$tmp"
+  done
+  if [[ -f /etc/apt/sources.list ]]; then
+    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' >"${list%.sources}.list.tmp" || true
+  fi
+  "${sudo[@]}" install -m 644 "$tmp" "$list"
+  if [[ -s "${list%.sources}.list.tmp" ]]; then
+    "${sudo[@]}" install -m 644 "${list%.sources}.list.tmp" "${list%.sources}.list"
+  fi
+  rm -f "$tmp" "${list%.sources}.list.tmp"
+  "${sudo[@]}" apt-get update -qq
+}
+
+# Unpacks qt6-base and libjpeg-turbo into a fresh $WORK; sets QT_SRC, JPEG_SRC.
+fetch_sources() {
+  ensure_deb_src
+  rm -rf "$WORK" "$PREFIX"
+  mkdir -p "$WORK"
+  cd "$WORK"
+  say "fetching the sources of qt6-base and libjpeg-turbo"
+  apt-get source -qq --download-only qt6-base libjpeg-turbo >/dev/null
+  tar -xf qt6-base_"$QT_VERSION"*.orig.tar.xz
+  tar -xf libjpeg-turbo_"$JPEG_VERSION".orig.tar.gz
+  QT_SRC=$(find "$WORK" -maxdepth 1 -type d -name "qtbase-*" | head -n1)
+  JPEG_SRC=$(find "$WORK" -maxdepth 1 -type d -name "libjpeg-turbo-*" | head -n1)
+}
+
+# A static libjpeg-turbo without SIMD into $PREFIX; the arguments are the
+# cross-compiling settings.
+build_jpeg() {
+  say "building libjpeg-turbo $JPEG_VERSION"
+  cmake -S "$JPEG_SRC" -B "$WORK/jpeg-build" -G Ninja "$@" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF -DWITH_SIMD=OFF \
+    >"$WORK/jpeg-configure.log"
+  cmake --build "$WORK/jpeg-build" --parallel "$JOBS" >"$WORK/jpeg-build.log"
+  cmake --install "$WORK/jpeg-build" >/dev/null
+}
+
+# configure's arguments, then "--", then CMake's; the log stays in $WORK.
+build_qt() {
+  say "building Qt $QT_VERSION (about 40 minutes on two cores)"
+  mkdir -p "$WORK/qt-build"
+  (cd "$WORK/qt-build" && "$QT_SRC/configure" -prefix "$PREFIX" "$@" >"$WORK/qt-configure.log")
+  cmake --build "$WORK/qt-build" --parallel "$JOBS" >"$WORK/qt-build.log" || {
+    say "the Qt build failed; its log: $WORK/qt-build.log"
+    tail -n 30 "$WORK/qt-build.log" >&2
+    return 1
+  }
+  cmake --install "$WORK/qt-build" >/dev/null
+}
+
+# The licences of everything linked into the program, as they come.
+collect_licences() {
+  mkdir -p "$PREFIX/licenses"
+  cp "$JPEG_SRC/LICENSE.md" "$PREFIX/licenses/libjpeg-turbo.md"
+  cp "$JPEG_SRC/README.ijg" "$PREFIX/licenses/libjpeg-turbo-README.ijg"
+  cp "$QT_SRC/LICENSES/LGPL-3.0-only.txt" "$PREFIX/licenses/Qt-LGPL-3.0-only.txt" 2>/dev/null ||
+    cp "$QT_SRC/LICENSE.LGPL3" "$PREFIX/licenses/Qt-LGPL-3.0-only.txt"
+  # The LGPL is a set of permissions added to the GPL, whose text goes with it.
+  cp "$QT_SRC/LICENSES/GPL-3.0-only.txt" "$PREFIX/licenses/Qt-GPL-3.0-only.txt" 2>/dev/null ||
+    cp /usr/share/common-licenses/GPL-3 "$PREFIX/licenses/Qt-GPL-3.0-only.txt"
+  local part dir f
+  for part in zlib libpng freetype harfbuzz-ng pcre2 double-conversion; do
+    dir="$QT_SRC/src/3rdparty/$part"
+    for f in "$dir"/LICENSE* "$dir"/COPYING* "$dir"/LICENCE* "$dir"/docs/FTL.TXT "$dir"/qt_attribution.json; do
+      [[ -f "$f" ]] && cp "$f" "$PREFIX/licenses/$part-$(basename "$f")"
+    done
+  done
+  return 0
+}
+
+# Marks the prefix finished and drops the build folder.
+toolchain_done() {
+  cd "$CACHE"
+  rm -rf "$WORK"
+  touch "$PREFIX/.complete"
+  say "ready in $PREFIX"
+}
