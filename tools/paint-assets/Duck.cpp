@@ -253,4 +253,16 @@ QImage PaintDuck(const DuckPose& pose, const DuckPlacement& at)
     return image;
 }
 
+void DrawDuckIn(QPainter& p, const DuckPose& pose, const QRectF& box)
+{
+    const QRectF extent = Extent(pose);
+    const double scale = std::min(box.width() / extent.width(), box.height() / extent.height());
+    p.save();
+    p.translate(box.center());
+    p.scale(scale, scale);
+    p.translate(-extent.center() - kMiddle);
+    DrawDuck(p, pose);
+    p.restore();
+}
+
 }  // namespace paint

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
+#include <QRectF>
 
 #include <vector>
 
@@ -35,5 +37,9 @@ DuckPlacement CentreDuck(const DuckPose& pose, double scale);
 bool Fits(const DuckPose& pose, const DuckPlacement& at);
 
 QImage PaintDuck(const DuckPose& pose, const DuckPlacement& at);  // 110 by 70
+
+// The duck in its own proportions, as large as fits box and centred in it: the icon's duck, which
+// nothing squeezes.
+void DrawDuckIn(QPainter& p, const DuckPose& pose, const QRectF& box);
 
 }  // namespace paint

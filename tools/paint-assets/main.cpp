@@ -1,11 +1,15 @@
 // Paints the game's pictures and writes them as JPEG files into the folder given:
-// stored/ for the four pictures built into the program, frames/ for the nine frame files.
+// stored/ for the four pictures built into the program, frames/ for the nine frame files, and the
+// game's icon into icon/ (PNG files at each size and one Windows icon file).
 
 #include "Duck.h"
+#include "IcoFile.h"
+#include "Icon.h"
 #include "Landscape.h"
 #include "Sheet.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -35,6 +39,17 @@ bool Write(const QDir& folder, const QString& name, QImage image)
     return true;
 }
 
+bool WriteBytes(const QDir& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "paint_assets: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -44,7 +59,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    if (!root.mkpath("stored") || !root.mkpath("frames")) {
+    if (!root.mkpath("stored") || !root.mkpath("frames") || !root.mkpath("icon")) {
         std::fprintf(stderr, "paint_assets: cannot make the folders in %s\n", argv[1]);
         return 1;
     }
@@ -84,6 +99,13 @@ int main(int argc, char** argv)
     pictures.emplace_back("stored/background.jpg", paint::PaintLandscape());
     for (const auto& [name, image] : pictures)
         ok = Write(root, name, image) && ok;
+    // The icon at each size for the Linux desktops, and all of them in one file for Windows.
+    std::vector<QImage> icons;
+    for (const int size : paint::kIconSizes) {
+        icons.push_back(paint::PaintIcon(size));
+        ok = WriteBytes(root, QString("icon/zunk-%1.png").arg(size), paint::PngBytes(icons.back())) && ok;
+    }
+    ok = WriteBytes(root, "icon/zunk.ico", paint::IcoFile(icons)) && ok;
     if (ok && argc == 3) {
         // The birds as written, for the eye: the nine frames, then the three stored birds.
         QStringList birds;
