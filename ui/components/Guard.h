@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
 // Qt is built without exceptions: nothing may unwind through its event
 // loop. Every entry from Qt into the layer or the game runs inside one of
@@ -8,6 +9,9 @@
 void ReportFailure(std::exception_ptr failure) noexcept;
 // From inside a paint the report must not open its box there and then.
 void QueueFailure(std::exception_ptr failure) noexcept;
+// What the report says of a failure: its message, or a word for the kind
+// that carries none.
+std::string FailureMessage(const std::exception_ptr& failure);
 
 template <class F> void Guarded(F&& body) noexcept
 {

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Guard.h"
+#include "HeldKeyFilter.h"
 #include "HintController.h"
 #include "QtPlatformSettings.h"
 #include "TForm.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
@@ -19,7 +19,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <utility>
 
 TApplication* Application = nullptr;
@@ -40,57 +39,6 @@ void ShowMessageBox(const std::string& caption, const std::string& text)
             window->setCursor(beneath->cursor());
 }
 
-// A key held down repeats its press for as long as it stays down, and one
-// whose release never comes (a stuck key, an input tool that died in between)
-// repeats for ever. Enter and Esc act at their press: repeated, they would
-// click the focused button again and again and close each error box as it
-// opens, unread. So they act once, at their first press.
-class HeldKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease) {
-            const auto* key = static_cast<const QKeyEvent*>(event);
-            lastRelease_ = {key->nativeScanCode(), key->timestamp()};
-        } else if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<const QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)
-                && IsRepeat(*key))
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    // X11 repeats a held key as a release and a press at the same moment.
-    // Qt marks the pair as a repeat only when the press has reached it by the
-    // time it handles the release, which in a busy program it often has not.
-    bool IsRepeat(const QKeyEvent& press) const
-    {
-        return press.isAutoRepeat()
-            || (press.nativeScanCode() != 0 && press.timestamp() != 0
-                && lastRelease_ == std::pair {press.nativeScanCode(), press.timestamp()});
-    }
-
-    std::pair<quint32, quint64> lastRelease_ {0, 0};
-};
-
-std::string MessageOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::bad_alloc&) {
-        return "Out of memory";
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown failure";
-    }
-}
-
 // The platform's settings go first: some are read as Qt connects.
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv)
 {
@@ -99,20 +47,6 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv)
 }
 
 }  // namespace
-
-void ReportFailure(std::exception_ptr failure) noexcept
-{
-    if (Application != nullptr)
-        Application->ShowException(failure);
-    else
-        std::fprintf(stderr, "%s\n", MessageOf(failure).c_str());
-}
-
-void QueueFailure(std::exception_ptr failure) noexcept
-{
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [failure] { ReportFailure(failure); }, Qt::QueuedConnection);
-}
 
 TApplication::TApplication(int& argc, char** argv)
     : qt_(MakeQtApplication(argc, argv)),
@@ -225,7 +159,7 @@ void TApplication::ShowException(const std::exception_ptr& failure)
         return;
     inReport_ = true;
     TGraphicControl::CancelMode();
-    const std::string text = ReportText(MessageOf(failure));
+    const std::string text = ReportText(FailureMessage(failure));
     Guarded([&] { presenter_(title_, text); });
     inReport_ = false;
     if (std::exchange(terminateAfterReport_, false))
