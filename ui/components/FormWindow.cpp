@@ -34,7 +34,8 @@ bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
 {
     // Qt drops the desktop's close request for a window that a modal box
     // blocks, so during a report it is taken here, before Qt sees it. The
-    // session's end is agreed to at once; its confirmation ends the loop.
+    // session's end is agreed to at once; its confirmation ends the loop,
+    // and on Windows the process within AnswerNativeEvent.
     const NativeRequest request = ClassifyNativeEvent(eventType, message);
     if (form_.IsMainForm()
         && ((request == NativeRequest::Close && Application->InReport())

@@ -16,5 +16,8 @@ enum class NativeRequest {
 
 NativeRequest ClassifyNativeEvent(const QByteArray& eventType, void* message);
 
-// Answers a message the program takes itself; false leaves it to Qt.
+// Answers a message the program takes itself; false leaves it to Qt. On
+// Windows the session's confirmed end (SessionEnd) does not return: Windows
+// stops the process once that message is answered, so the process ends here
+// with code 0, as a closed window gives; the game has nothing to save.
 bool AnswerNativeEvent(NativeRequest request, qintptr* result);

@@ -25,9 +25,8 @@ NativeRequest ClassifyNativeEvent(const QByteArray& eventType, void* message)
     }
 }
 
-// The window agrees to the end of the session, an open report or not.
-// Windows stops the process as soon as the confirmation is answered, so the
-// program ends here, with the code a closed window gives; nothing is saved.
+// The window agrees to the end of the session, an open report or not, and
+// its confirmation ends the process here (see the header).
 bool AnswerNativeEvent(NativeRequest request, qintptr* result)
 {
     switch (request) {

@@ -13,6 +13,13 @@ namespace {
 std::mutex currentLock;
 TerminationSignals::Watcher* current = nullptr;
 
+// Windows ends the process as soon as a handler returns from a console
+// close, log-off or shutdown, and on its own once the handler has taken five
+// seconds (a close; twenty for the others). The handler holds on for less
+// than the shortest of these, so the loop can end first and the program
+// leave with code 0; its leaving ends this thread too, mid-wait.
+constexpr DWORD WaitForTheLoopMs = 4000;
+
 }  // namespace
 
 class TerminationSignals::Watcher {
@@ -52,10 +59,8 @@ private:
             QMetaObject::invokeMethod(
                 watcher->receiver_.data(), [watcher] { watcher->onSignal_(); }, Qt::QueuedConnection);
         }
-        // Windows ends the process once this returns from a console close,
-        // log-off or shutdown: give the loop time to end first, with code 0.
         if (type == CTRL_CLOSE_EVENT || type == CTRL_LOGOFF_EVENT || type == CTRL_SHUTDOWN_EVENT)
-            ::Sleep(4000);
+            ::Sleep(WaitForTheLoopMs);
         return TRUE;
     }
 
