@@ -27,8 +27,8 @@ enum : int {
 
 namespace Timer {
 enum : int {
-    Flight = 1,  // Timer1: one flight step every 100 ms
-    Clock,  // Timer2: one tick of the game clock every second
+    Flight = 1,  // Timer1: one flight step every FlightStepMs
+    Clock,  // Timer2: one tick of the game clock every ClockTickMs
 };
 }  // namespace Timer
 

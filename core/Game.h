@@ -21,8 +21,8 @@ public:
     void Button1Click();  // START
     void Button2Click();  // PAUSE
     void Button3Click();  // EXIT
-    void Timer1Timer();  // flight step, every 100 ms
-    void Timer2Timer();  // game clock, every second
+    void Timer1Timer();  // flight step, every FlightStepMs
+    void Timer2Timer();  // game clock, every ClockTickMs
     void Image1Click() { Shoot(Image1); }
     void Image2Click() { Shoot(Image2); }
     void Image3Click() { Shoot(Image3); }

@@ -46,7 +46,11 @@ constexpr int32_t MirrorFrame = LastFrame + 1;
 // flight picture.
 constexpr int32_t Bird3FrameLead = 1;
 
-// A game lasts this many clock ticks, one a second.
+// The flight step and the clock's tick, in milliseconds: the birds move ten
+// times a second, and the clock counts whole seconds.
+constexpr int32_t FlightStepMs = 100;
+constexpr int32_t ClockTickMs = 1000;
+// A game lasts this many clock ticks.
 constexpr int32_t GameSeconds = 60;
 constexpr int32_t SecondsPerMinute = 60;
 // The clock shows seconds two digits wide: below this, with a leading 0.

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "StoredPictures.h"
+#include "Tuning.h"
 
 #include <QDateTime>
 
@@ -180,10 +181,11 @@ TForm1::TForm1()
     RadioButton3->SetTabOrder(5);
 
     Timer1 = Make<TTimer>();
-    Timer1->SetInterval(100);
+    Timer1->SetInterval(zunk::FlightStepMs);
     Timer1->SetOnTimer([this](TObject* s) { Timer1Timer(s); });
 
     Timer2 = Make<TTimer>();
+    Timer2->SetInterval(zunk::ClockTickMs);
     Timer2->SetOnTimer([this](TObject* s) { Timer2Timer(s); });
 }
 

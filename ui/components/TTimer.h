@@ -31,6 +31,8 @@ private:
     void UpdateTimer();
 
     bool enabled_ = true;
+    // The component's own default, a second; the game sets both of its
+    // timers' intervals itself.
     uint32_t interval_ = 1000;
     TNotifyEvent onTimer_;
     std::unique_ptr<QTimer> timer_;
