@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QWidget>
 
 QColor ToQColor(TColor color)
 {
@@ -24,6 +25,18 @@ QColor ToQColor(TColor color)
         return QColor(0, 0, 0);
     }
     return {};
+}
+
+void ApplyCursor(QWidget& widget, TCursor cursor)
+{
+    switch (cursor) {
+    case TCursor::crDefault:
+        widget.unsetCursor();
+        return;
+    case TCursor::crCross:
+        widget.setCursor(Qt::CrossCursor);
+        return;
+    }
 }
 
 QFont TFont::ToQFont() const

@@ -5,6 +5,7 @@
 
 class QColor;
 class QFont;
+class QWidget;
 
 // Colours are fixed RGB values or entries of the desktop's colour scheme,
 // which on this platform is the application palette.
@@ -20,6 +21,9 @@ enum class TColor {
 QColor ToQColor(TColor color);
 
 enum class TCursor { crDefault, crCross };
+
+// The pointer's look over a widget; crDefault shows its window's.
+void ApplyCursor(QWidget& widget, TCursor cursor);
 
 enum class TAlign { alNone, alClient };
 

@@ -3,7 +3,6 @@
 #include "HintController.h"
 #include "TForm.h"
 
-#include <QCursor>
 #include <QVariant>
 #include <QWidget>
 
@@ -106,11 +105,7 @@ void TControl::SetColor(TColor color)
 void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
-    // A control without a pointer of its own shows the window's.
-    if (cursor == TCursor::crDefault)
-        widget_->unsetCursor();
-    else
-        widget_->setCursor(Qt::CrossCursor);
+    ApplyCursor(*widget_, cursor);
 }
 
 void TControl::SetHint(const std::string& hint)

@@ -53,13 +53,7 @@ void TForm::SetClientSize(int width, int height)
     Relayout();
 }
 
-void TForm::SetCursor(TCursor cursor)
-{
-    if (cursor == TCursor::crCross)
-        surface_->setCursor(Qt::CrossCursor);
-    else
-        surface_->unsetCursor();
-}
+void TForm::SetCursor(TCursor cursor) { ApplyCursor(*surface_, cursor); }
 
 void TForm::Show()
 {
