@@ -14,9 +14,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-TFont BoldFont(const char* name, int height, int charset, TColor color = TColor::clWindowText)
+TFont BoldFont(const char* name, int height, TColor color = TColor::clWindowText)
 {
-    return TFont {name, height, true, charset, color};
+    return TFont {name, height, true, color};
 }
 
 void StorePicture(TImage* image, std::span<const unsigned char> jpeg)
@@ -57,8 +57,8 @@ TForm1::TForm1()
     AutoScroll = true;
     OnCreate = [this](TObject* s) { FormCreate(s); };
     // Most texts share one font; the levels' is black whatever the scheme.
-    const TFont captionFont = BoldFont("Elephant", -13, ANSI_CHARSET);
-    const TFont levelFont = BoldFont("Elephant", -13, ANSI_CHARSET, TColor::clBlack);
+    const TFont captionFont = BoldFont("Elephant", -13);
+    const TFont levelFont = BoldFont("Elephant", -13, TColor::clBlack);
 
     Image4 = Make<TImage>();
     Image4->SetBounds(0, 0, 689, 478);
@@ -108,14 +108,14 @@ TForm1::TForm1()
     Label3 = Make<TLabel>();
     Label3->SetBounds(152, 128, 14, 27);
     Label3->SetCaption(" ");
-    Label3->SetFont(BoldFont("Courier New", -24, RUSSIAN_CHARSET));
+    Label3->SetFont(BoldFont("Courier New", -24));
     Label3->Transparent = true;
 
     Label4 = Make<TLabel>();
     Label4->SetBounds(316, 12, 65, 31);
     Label4->SetCaption("0:00");
     Label4->SetCursor(TCursor::crCross);
-    Label4->SetFont(BoldFont("Elephant", -24, ANSI_CHARSET));
+    Label4->SetFont(BoldFont("Elephant", -24));
     ShowOwnHint(Label4, "Времени осталось");
     Label4->Transparent = true;
 

@@ -27,18 +27,13 @@ void ApplyCursor(QWidget& widget, TCursor cursor);
 
 enum class TAlign { alNone, alClient };
 
-constexpr int ANSI_CHARSET = 0;
-constexpr int DEFAULT_CHARSET = 1;
-constexpr int RUSSIAN_CHARSET = 204;
-
 // Height is the character height in pixels, given negative as the window
-// definition stores it. The character set only picks glyphs on an 8-bit
-// platform; our texts are Unicode, so it is kept for the record.
+// definition stores it. There is no character set: the texts are Unicode,
+// and a face lacking a text's glyphs gives way to one that has them.
 struct TFont {
     std::string Name = "MS Sans Serif";
     int Height = -11;
     bool Bold = false;
-    int Charset = DEFAULT_CHARSET;
     TColor Color = TColor::clWindowText;
 
     QFont ToQFont() const;
