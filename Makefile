@@ -68,9 +68,10 @@ test-sanitize:
 	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j2
 
-# The README's performance figures, side by side in one run (about fourteen
-# minutes): the benchmarks, then the game against two plain Qt programs under
-# Xvfb. PERF_FLAGS passes options, e.g. PERF_FLAGS="--rounds 5 --minute 30".
+# The figures of docs/performance.md, side by side in one run (about twenty
+# minutes): the benchmarks, then the game against three plain Qt programs
+# (lean, floor, naive) under Xvfb. PERF_FLAGS passes options, e.g.
+# PERF_FLAGS="--rounds 5 --minute 30".
 PERF_FLAGS ?=
 .PHONY: bench
 bench: build-all
