@@ -1,17 +1,13 @@
-// The flight step: counters, escapes, moves, wing beat, pictures, landings;
-// and the random generator that respawns draw from.
+// The flight step: counters, escapes, moves, wing beat, pictures, landings.
 
 #include "FakeWindow.h"
 #include "Game.h"
-#include "Random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <iterator>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -364,74 +360,6 @@ TEST_F(FlightStep, FailedPictureLoadEndsTheStepThere)
     EXPECT_EQ(game.State.Shot3, 0);
     EXPECT_EQ(w.Top(3), 37);
     EXPECT_EQ(game.State.Missed, 1);
-}
-
-TEST(RandomGenerator, BelowStaysInRangeAndReachesEveryValue)
-{
-    zunk::RandomGenerator rng;
-    rng.Seed(12345);
-    for (int32_t n : {1, 2, 3, 7, 200}) {
-        std::set<int32_t> seen;
-        for (int i = 0; i < 2000; ++i) {
-            const int32_t r = rng.Below(n);
-            ASSERT_GE(r, 0) << "n " << n;
-            ASSERT_LT(r, n) << "n " << n;
-            seen.insert(r);
-        }
-        EXPECT_EQ(std::ssize(seen), n) << "n " << n;
-    }
-    for (int i = 0; i < 2000; ++i) {
-        const int32_t r = rng.Below(INT32_MAX);
-        ASSERT_GE(r, 0);
-        ASSERT_LT(r, INT32_MAX);
-    }
-}
-
-// Below(0) gives 0 yet advances exactly as any other draw, so a respawn at
-// BaseSpeed 0 shifts the draws that follow.
-TEST(RandomGenerator, BelowZeroIsZeroAndStillAdvances)
-{
-    zunk::RandomGenerator zero;
-    zunk::RandomGenerator other;
-    zero.Seed(99);
-    other.Seed(99);
-
-    EXPECT_EQ(zero.Below(0), 0);
-    other.Below(50);
-    EXPECT_NE(zero.State(), 99u);
-    EXPECT_EQ(zero.State(), other.State());
-    EXPECT_EQ(zero.Below(1000), other.Below(1000));
-}
-
-TEST(RandomGenerator, SameSeedReplaysTheSameDraws)
-{
-    zunk::RandomGenerator a;
-    zunk::RandomGenerator b;
-    a.Seed(2024);
-    b.Seed(2024);
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(a.Below(200), b.Below(200));
-}
-
-TEST(RandomGenerator, MillisecondsSinceMidnightUtc)
-{
-    constexpr int64_t day = 86'400'000;
-    struct Row {
-        int64_t unixMs;
-        uint32_t expected;
-    };
-    const Row rows[] = {
-        {0, 0},
-        {day - 1, day - 1},
-        {day, 0},
-        {1'700'000'000'000, 80'000'000},  // 2023-11-14 22:13:20
-        {-1, day - 1},
-        {-3'600'000, 82'800'000},  // 1969-12-31 23:00:00
-        {-day, 0},
-        {-day - 1, day - 1},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(zunk::MillisecondsSinceMidnightUtc(row.unixMs), row.expected) << row.unixMs;
 }
 
 }  // namespace

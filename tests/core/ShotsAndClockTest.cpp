@@ -331,9 +331,10 @@ TEST(WholeGame, PlayedThroughTheHandlersAlone)
 
     EXPECT_EQ(s.Hits, 11);
     EXPECT_EQ(s.Score, expectedScore);
-    EXPECT_GT(s.Missed, 1);
-    const int32_t final = s.Score - 10 * s.Missed;
-    EXPECT_EQ(w.Label(3), (final > 0 ? GoodHunt : BadHunt) + std::to_string(final) + "  ");
+    // This seed's game: 113 points, less ten for each of 22 escapes.
+    ASSERT_EQ(expectedScore, 113);
+    ASSERT_EQ(s.Missed, 22);
+    EXPECT_EQ(w.Label(3), BadHunt + "-107  ");
     EXPECT_EQ(w.Label(4), "0:00");
     EXPECT_FALSE(w.TimerEnabled(1));
     EXPECT_FALSE(w.TimerEnabled(2));
