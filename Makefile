@@ -109,7 +109,7 @@ windows:
 test-windows: windows
 	bash scripts/wine-run --prepare
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j2
-	python3 tests/windows/test_windows.py --zip $(DIST)/zunk-*-windows-x64.zip
+	PYTHONPATH=scripts python3 tests/windows/test_windows.py --zip $(DIST)/zunk-*-windows-x64.zip
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD) $(DIST)

@@ -10,14 +10,13 @@ import glob
 import json
 import os
 import pwd
-import re
 import shutil
-import signal
 import subprocess
 import tempfile
 
-import zunk_e2e as e2e
-from zunk_e2e import wait_until
+from .launch import Run, give
+from .processes import wait_until
+from .session import Session
 
 USER = "zunk-e2e"
 OUTPUT_W, OUTPUT_H = 1280, 1024
@@ -36,13 +35,6 @@ def as_user(env):
     return prefix + ["env", "-i"] + ["%s=%s" % kv for kv in sorted(env.items())]
 
 
-def give(path):
-    """Hands a file or folder of ours to the user."""
-    if os.geteuid() == 0:
-        owner = pwd.getpwnam(USER)
-        os.chown(path, owner.pw_uid, owner.pw_gid)
-
-
 def sanitizer_env(folder):
     """The sanitizer settings of this run for a program that runs as the user:
     `env -i` would drop them, and a suppressions file in a folder the user
@@ -58,7 +50,7 @@ def sanitizer_env(folder):
             if key == "suppressions" and path:
                 copy = os.path.join(folder, "%s-%s" % (name.lower(), os.path.basename(path)))
                 shutil.copy(path, copy)
-                give(copy)
+                give(copy, USER)
                 option = "suppressions=" + copy
             options.append(option)
         env[name] = ":".join(options)
@@ -82,96 +74,37 @@ def _ensure_user():
         raise RuntimeError("cannot create the user %s: %s" % (USER, done.stderr)) from None
 
 
-def spawn(argv, cwd, log):
-    # A session of its own, so the whole group (runuser and what it runs)
-    # can be stopped at once.
-    return subprocess.Popen(argv, cwd=cwd, stdout=log, stderr=subprocess.STDOUT,
-                            stdin=subprocess.DEVNULL, start_new_session=True,
-                            preexec_fn=e2e._die_with_parent)
-
-
-def _group(pgid):
-    members = []
-    for entry in os.listdir("/proc"):
-        try:
-            with open("/proc/%s/stat" % entry) as f:
-                # The fields after the parenthesised command: state, ppid, pgrp.
-                fields = f.read().rsplit(")", 1)[1].split()
-        except (OSError, IndexError):
-            continue
-        if int(fields[2]) == pgid:
-            members.append(int(entry))
-    return members
-
-
-def stop_group(proc, grace=3.0):
-    if proc is None or proc.poll() is not None:
-        return
-    # runuser answers a signal by passing it on and sleeping two seconds; the
-    # programs it runs are stopped directly, and it then ends at once.
-    members = [pid for pid in _group(proc.pid) if pid != proc.pid] or [proc.pid]
-    for pid in members:
-        try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-    try:
-        proc.wait(grace)
-    except subprocess.TimeoutExpired:
-        try:
-            os.killpg(proc.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        proc.wait()
-
-
-class PpmShot(e2e.Shot):
-    """A grim picture (binary PPM) of the game's client area, so its
-    coordinates are client coordinates."""
-
-    def __init__(self, ppm):
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
-        if not header:
-            raise ValueError("grim did not return an 8-bit PPM picture")
-        self.width, self.height = int(header.group(1)), int(header.group(2))
-        self.bpp, self.ri, self.gi, self.bi = 3, 0, 1, 2
-        self.stride = 3 * self.width
-        self.data = ppm[header.end():]
-        self.ox = self.oy = 0
-        if len(self.data) != self.stride * self.height:
-            raise ValueError("short PPM picture from grim")
-
-
-class Sway(e2e.Session):
+class Sway(Session):
     """A headless sway in a private folder, with the game's files beside it."""
 
     TOOLS = ("sway", "swaymsg", "grim", "wtype")
     MissingTools = AssertionError
 
     def __init__(self):
-        self.proc = self.log = self.home = None
+        self.server = self.home = None
 
     def _start(self):
         _ensure_user()
         self.home = tempfile.mkdtemp(prefix="zunk-e2e-wayland-")
         self.runtime = os.path.join(self.home, "run")
         os.mkdir(self.runtime, 0o700)
-        with open(os.path.join(self.home, "sway.config"), "w") as f:
+        config = os.path.join(self.home, "sway.config")
+        with open(config, "w") as f:
             f.write(SWAY_CONFIG)
-        for name in (self.home, self.runtime, os.path.join(self.home, "sway.config")):
-            give(name)
+        for name in (self.home, self.runtime, config):
+            give(name, USER)
         self.base_env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": self.home,
                          "XDG_RUNTIME_DIR": self.runtime, "LC_ALL": "C.UTF-8"}
-        self.log = open(os.path.join(self.home, "sway.log"), "w+")
-        self.proc = spawn(as_user(dict(self.base_env, WLR_BACKENDS="headless",
-                                        WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman"))
-                          + ["sway", "--config", os.path.join(self.home, "sway.config")],
-                          self.home, self.log)
+        self.server = Run(as_user(dict(self.base_env, WLR_BACKENDS="headless",
+                                       WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman"))
+                          + ["sway", "--config", config], None, own_session=True,
+                          parent=self.home, owner=USER)
+        self.server.launch()
 
         def ready():
-            if self.proc.poll() is not None:
+            if not self.server.alive():
                 raise AssertionError("sway ended with code %s; its output:\n%s"
-                                     % (self.proc.returncode, self.output()))
+                                     % (self.server.proc.returncode, self.output()))
             displays = [p for p in glob.glob(os.path.join(self.runtime, "wayland-*"))
                         if not p.endswith(".lock")]
             ipc = glob.glob(os.path.join(self.runtime, "sway-ipc.*.sock"))
@@ -190,18 +123,15 @@ class Sway(e2e.Session):
                                  % (modes, OUTPUT_W, OUTPUT_H))
 
     def __exit__(self, *exc):
-        stop_group(self.proc)
-        if self.log:
-            self.log.close()
-            self.log = None
+        if self.server:
+            self.server.__exit__(*exc)
+            self.server = None
         if self.home:
             shutil.rmtree(self.home, ignore_errors=True)
             self.home = None
 
     def output(self):
-        self.log.flush()
-        self.log.seek(0)
-        return self.log.read()[-4000:]
+        return self.server.output(tail=4000)
 
     def run(self, argv, check=True, binary=False):
         # The tools talk to sway's sockets directly; as root they may.

@@ -1,0 +1,119 @@
+"""What /proc tells of a process: processor time, resident memory, wake-ups
+and bytes read."""
+
+import os
+import time
+
+TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
+
+
+def _stat_fields(pid):
+    """The fields of /proc/PID/stat after the parenthesised command, which
+    may hold spaces: state, ppid, pgrp, ..."""
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()
+
+
+def cpu_ticks(pid):
+    """utime + stime of the whole process, threads that ended included, in
+    clock ticks (TICKS_PER_SECOND)."""
+    fields = _stat_fields(pid)
+    return int(fields[11]) + int(fields[12])
+
+
+def cpu_seconds(pid):
+    """Time on a processor of the threads alive now, to the nanosecond."""
+    total = 0
+    for tid in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
+                total += int(f.read().split()[0])
+        except FileNotFoundError:
+            pass
+    return total / 1e9
+
+
+def status_kib(pid, key):
+    """A figure of /proc/PID/status in KiB, such as VmRSS (resident memory)
+    or VmHWM (its peak); None when the process is gone."""
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for line in f:
+                if line.startswith(key + ":"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+def resident_kib(pid):
+    return status_kib(pid, "VmRSS")
+
+
+def peak_resident_kib(pid):
+    return status_kib(pid, "VmHWM")
+
+
+def bytes_read(pid):
+    """Bytes the process has read through read() and the like."""
+    with open("/proc/%d/io" % pid) as f:
+        for line in f:
+            if line.startswith("rchar:"):
+                return int(line.split()[1])
+    return 0
+
+
+def switches_by_thread(pid):
+    """{tid: (name, voluntary + nonvoluntary context switches)}."""
+    result = {}
+    for tid in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/comm" % (pid, tid)) as f:
+                name = f.read().strip()
+            total = 0
+            with open("/proc/%d/task/%s/status" % (pid, tid)) as f:
+                for line in f:
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                        total += int(line.split()[1])
+            result[int(tid)] = (name, total)
+        except FileNotFoundError:
+            pass  # the thread ended meanwhile
+    return result
+
+
+def count_wakeups(pid, seconds, slice_seconds=10):
+    """Context switches of every thread, slice by slice: [(tid, name, [counts])].
+    A thread that ended meanwhile woke at least once to end."""
+    slices = max(1, round(seconds / slice_seconds))
+    names, counts = {}, {}
+    last = switches_by_thread(pid)
+    for tid, (name, _) in last.items():
+        names[tid], counts[tid] = name, []
+    for index in range(slices):
+        time.sleep(seconds / slices)
+        now = switches_by_thread(pid)
+        for tid in set(last) | set(now):
+            if tid not in counts:  # started meanwhile
+                names[tid], counts[tid] = now[tid][0], [0] * index
+            if tid in now:
+                counts[tid].append(now[tid][1] - last.get(tid, (None, 0))[1])
+            elif tid in last:
+                names[tid] += " (ended)"
+                counts[tid].append(1)
+        last = now
+    return [(tid, names[tid], counts[tid] + [0] * (slices - len(counts[tid]))) for tid in sorted(counts)]
+
+
+def group_members(pgid):
+    """The processes of a process group."""
+    members = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            fields = _stat_fields(int(entry))
+        except (OSError, IndexError):
+            continue
+        if int(fields[2]) == pgid:
+            members.append(int(entry))
+    return members
