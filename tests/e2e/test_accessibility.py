@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-import zunk_e2e as e2e
+from zunk_harness import processes, suite
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 OWN_BUS = "ZUNK_E2E_OWN_BUS"
@@ -65,7 +65,7 @@ def text_of(node):
     return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
-class AccessibilityTest(e2e.DesktopTest):
+class AccessibilityTest(suite.DesktopTest):
 
     launcher = None
 
@@ -76,9 +76,9 @@ class AccessibilityTest(e2e.DesktopTest):
             cls.launcher = subprocess.Popen(
                 [BUS_LAUNCHER, "--launch-immediately"], env=cls.desktop.env,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                preexec_fn=e2e._die_with_parent)
+                preexec_fn=processes.die_with_parent)
             # Qt looks for the accessibility bus once, at start-up.
-            if not e2e.wait_until(cls.bus_ready, 20):
+            if not processes.wait_until(cls.bus_ready, 20):
                 raise RuntimeError("the accessibility bus did not come up")
         except BaseException:
             cls.tearDownClass()
@@ -87,7 +87,7 @@ class AccessibilityTest(e2e.DesktopTest):
 
     @classmethod
     def tearDownClass(cls):
-        e2e._stop(cls.launcher)
+        processes.stop(cls.launcher)
         super().tearDownClass()
 
     @staticmethod
@@ -112,7 +112,7 @@ class AccessibilityTest(e2e.DesktopTest):
                     if window is not None and window.get_name() == game.TITLE:
                         return window
             return None
-        window = e2e.wait_until(find, 20, 0.2)
+        window = processes.wait_until(find, 20, 0.2)
         self.assertIsNotNone(window, "no window named %r in the AT-SPI tree" % game.TITLE)
         return window
 
@@ -213,4 +213,4 @@ class AccessibilityTest(e2e.DesktopTest):
 
 
 if __name__ == "__main__":
-    e2e.main()
+    suite.main()

@@ -10,14 +10,13 @@ import signal
 import subprocess
 import tempfile
 import time
-import unittest
 
-import zunk_e2e as e2e
+from zunk_harness import suite
+from zunk_harness.paths import ROOT
 
 
 def project_version():
-    cmake = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CMakeLists.txt")
-    with open(cmake) as f:
+    with open(os.path.join(ROOT, "CMakeLists.txt")) as f:
         return re.search(r"project\(zunk VERSION (\S+)", f.read()).group(1)
 
 
@@ -29,7 +28,7 @@ def free_display():
     raise RuntimeError("no free X display number")
 
 
-class CommandLineTest(unittest.TestCase):
+class CommandLineTest(suite.ProgramTest):
 
     def setUp(self):
         # Also the working folder and a runtime folder with no compositor in it.
@@ -45,7 +44,7 @@ class CommandLineTest(unittest.TestCase):
         return env
 
     def zunk(self, args, env=None):
-        return subprocess.run([e2e.ARGS.zunk] + list(args), env=self.env(env or {}), cwd=self.folder,
+        return subprocess.run([self.options.zunk] + list(args), env=self.env(env or {}), cwd=self.folder,
                               capture_output=True, text=True, timeout=30)
 
     def usage(self):
@@ -100,7 +99,7 @@ class CommandLineTest(unittest.TestCase):
                  ({"DISPLAY": free_display()}, ["-platform", "offscreen"])]
         for env, args in cases:
             with self.subTest(env=env, args=args):
-                proc = subprocess.Popen([e2e.ARGS.zunk] + args, env=self.env(env), cwd=self.folder,
+                proc = subprocess.Popen([self.options.zunk] + args, env=self.env(env), cwd=self.folder,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
                 try:
                     # A start that fails ends at once; the game runs until told.
@@ -117,4 +116,4 @@ class CommandLineTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    e2e.main()
+    suite.main()

@@ -6,11 +6,13 @@ import shutil
 import tempfile
 import time
 
-import zunk_e2e as e2e
-from zunk_e2e import BIRD_AREA, EXIT_BUTTON, wait_until
+from zunk_harness import launch, suite
+from zunk_harness.game import application_title
+from zunk_harness.layout import BIRD_AREA, EXIT_BUTTON
+from zunk_harness.processes import wait_until
 
 
-class ErrorReportTest(e2e.DesktopTest):
+class ErrorReportTest(suite.DesktopTest):
 
     def open_box(self, game, title):
         """Waits for the error box and checks that it stays the only one.
@@ -28,8 +30,7 @@ class ErrorReportTest(e2e.DesktopTest):
         return boxes[0]
 
     def close_box(self, game, box, title):
-        self.desktop.xdotool("windowactivate", "--sync", box)
-        game.key("Return")
+        game.press_ok(box)
         self.assertTrue(wait_until(lambda: box not in game.boxes(title), 3),
                         "the error box did not close on Return")
 
@@ -45,7 +46,7 @@ class ErrorReportTest(e2e.DesktopTest):
 
     def test_missing_frame_file_is_reported_and_the_game_goes_on(self):
         with self.game(missing=("b1.jpg",)) as game:
-            title = e2e.application_title(game.executable)
+            title = application_title(game.executable)
             game.start()
             box = self.open_box(game, title)
             # The box is modal: the game window takes no click meanwhile.
@@ -63,9 +64,9 @@ class ErrorReportTest(e2e.DesktopTest):
         try:
             renamed = os.path.join(folder, "ZUNK.Game")
             try:
-                os.link(e2e.ARGS.zunk, renamed)
+                os.link(self.options.zunk, renamed)
             except OSError:
-                shutil.copy2(e2e.ARGS.zunk, renamed)
+                shutil.copy2(self.options.zunk, renamed)
             with self.game(executable=renamed, broken=("b1.jpg",)) as game:
                 game.start()
                 box = self.open_box(game, "Zunk")
@@ -86,8 +87,8 @@ class ErrorReportTest(e2e.DesktopTest):
         ways = {"xdotool key --window": lambda box: ("key", "--window", box, "Return"),
                 "keydown": lambda box: ("keydown", "Return")}
         for way, command in ways.items():
-            with self.subTest(way), self.game(missing=e2e.Game.FRAMES) as game:
-                title = e2e.application_title(game.executable)
+            with self.subTest(way), self.game(missing=launch.FRAMES) as game:
+                title = application_title(game.executable)
                 game.start()
                 box = self.open_box(game, title)
                 try:
@@ -110,4 +111,4 @@ class ErrorReportTest(e2e.DesktopTest):
 
 
 if __name__ == "__main__":
-    e2e.main()
+    suite.main()

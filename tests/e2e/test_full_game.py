@@ -2,10 +2,11 @@
 
 import time
 
-import zunk_e2e as e2e
-from zunk_e2e import BIRD_AREA, CLIENT_W, wait_until
+from zunk_harness import suite
+from zunk_harness.layout import BIRD_AREA, CLIENT_W, VERDICT_CORNER
+from zunk_harness.processes import wait_until
 
-VERDICT_LEFT, VERDICT_TOP = 152, 128
+VERDICT_LEFT, VERDICT_TOP = VERDICT_CORNER
 VERDICT_AREA = (VERDICT_LEFT - 4, VERDICT_TOP - 4, CLIENT_W - VERDICT_LEFT + 4, 40)
 
 
@@ -19,7 +20,7 @@ def dark_columns(shot, rect):
     return columns, count
 
 
-class FullGameTest(e2e.DesktopTest):
+class FullGameTest(suite.DesktopTest):
 
     def test_game_ends_with_the_verdict_and_the_level_choice(self):
         with self.game() as game:
@@ -45,4 +46,4 @@ class FullGameTest(e2e.DesktopTest):
 
 
 if __name__ == "__main__":
-    e2e.main()
+    suite.main()

@@ -2,26 +2,21 @@
 
 import time
 
-import zunk_e2e as e2e
-from zunk_e2e import SCREEN_H, SCREEN_W, wait_until
+from zunk_harness import suite
+from zunk_harness.desktop import SCREEN_H, SCREEN_W
+from zunk_harness.layout import HINT_POINT, OPEN_SKY
+from zunk_harness.processes import wait_until
 
-SCORE_LABEL_POINT = (520, 18)
-OPEN_SKY = (300, 300)
 
-
-class HintTest(e2e.DesktopTest):
+class HintTest(suite.DesktopTest):
 
     def test_hint_shows_below_the_pointer_on_the_score_label_and_goes_on_a_click(self):
         with self.game() as game:
             before = self.desktop.visible_toplevels()
-            game.move(*SCORE_LABEL_POINT)
-            hints = wait_until(lambda: game.hint_windows(before), 3)
-            self.assertTrue(hints, "no hint window appeared over the score label")
+            game.move(*HINT_POINT)
+            hints, (px, py) = self.hint_below_pointer(game, before)
             self.assertEqual(len(hints), 1, "more than one hint window: %s" % hints)
             _, (x, y, w, h, _) = hints[0]
-            px, py = self.desktop.pointer()
-            self.assertTrue(py < y <= py + 40,
-                            "hint top at y=%d, pointer at y=%d: not just below it" % (y, py))
             self.assertTrue(0 <= x <= px and x + w <= SCREEN_W and y + h <= SCREEN_H,
                             "hint at %d,%d size %dx%d, pointer at %d,%d: not at the pointer "
                             "or not inside the screen" % (x, y, w, h, px, py))
@@ -40,4 +35,4 @@ class HintTest(e2e.DesktopTest):
 
 
 if __name__ == "__main__":
-    e2e.main()
+    suite.main()

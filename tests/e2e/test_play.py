@@ -3,25 +3,22 @@ maximized window."""
 
 import time
 
-import zunk_e2e as e2e
-from zunk_e2e import (BIRD_AREA, BIRD_SIZE, BIRD_TOPS, CLIENT_H, HIT_AREA, PAUSE_BUTTON,
-                      RADIO_SNIPER, SCORE_AREA, START_BUTTON, wait_until)
+from zunk_harness import suite
+from zunk_harness.layout import (BIRD_AREA, BIRD_SIZE, BIRD_TOPS, CLIENT_H, CLIENT_W, HIT_AREA,
+                                 LEFT_SKY, PAUSE_BUTTON, RADIO_SNIPER, START_BUTTON)
+from zunk_harness.player import assert_sky_shot_misses, assert_speeds, bills
+from zunk_harness.processes import wait_until
 
 BIRD3, BIRD3_HUNTER_SPEED = 2, 6
 
 
-class PlayTest(e2e.DesktopTest):
+class PlayTest(suite.DesktopTest):
 
     def test_click_on_a_flying_bird_scores_and_it_falls(self):
         with self.game() as game:
             game.start()
             time.sleep(0.5)
-            before = game.shot()
-            # No bird is near the left edge yet.
-            game.click(60, 300)
-            time.sleep(0.8)
-            self.assertTrue(game.shot().same(before, SCORE_AREA),
-                            "a click on the empty sky changed the score")
+            before = assert_sky_shot_misses(self, game)
             left = game.shoot(BIRD3, BIRD3_HUNTER_SPEED)
             self.assertIsNotNone(left, "three clicks on bird 3 did not change the score label")
             hit = game.shot()
@@ -39,7 +36,7 @@ class PlayTest(e2e.DesktopTest):
         with self.game() as game:
             game.start()
             time.sleep(0.5)
-            game.move(60, 300)
+            game.move(*LEFT_SKY)
             self.desktop.xdotool("mousedown", "3")
             try:
                 left = game.shoot(BIRD3, BIRD3_HUNTER_SPEED)
@@ -77,7 +74,7 @@ class PlayTest(e2e.DesktopTest):
             time.sleep(0.5)
             first = game.lefts(game.shot())
             time.sleep(1.0)
-            e2e.assert_speeds(self, [first, game.lefts(game.shot())], (13, 14, 10))
+            assert_speeds(self, [first, game.lefts(game.shot())], (13, 14, 10))
 
     def test_maximized_window_moves_the_respawn_column_and_the_ground(self):
         with self.game() as game:
@@ -110,14 +107,14 @@ class PlayTest(e2e.DesktopTest):
             # Escaped birds come back at the new right edge, right of any
             # column the old window had.
             respawn = width - 100
-            right_part = (e2e.CLIENT_W + 20, 30, width - e2e.CLIENT_W - 20, 233)
-            bills = wait_until(lambda: game.bills(game.shot(), right_part), 15, 0.3)
-            self.assertTrue(bills, "no bird came back near the new right edge x=%d" % respawn)
-            bill = min(p[0] for p in bills)
+            right_part = (CLIENT_W + 20, BIRD_AREA[1], width - CLIENT_W - 20, BIRD_AREA[3])
+            found = wait_until(lambda: bills(game.shot(), right_part), 15, 0.3)
+            self.assertTrue(found, "no bird came back near the new right edge x=%d" % respawn)
+            bill = min(p[0] for p in found)
             self.assertTrue(respawn - 60 <= bill <= respawn + 10,
                             "a bird came back with its bill at x=%d, expected just left of %d"
                             % (bill, respawn))
 
 
 if __name__ == "__main__":
-    e2e.main()
+    suite.main()

@@ -5,16 +5,17 @@ flight step fails and an error box follows each OK."""
 import signal
 import time
 
-import zunk_e2e as e2e
-from zunk_e2e import wait_until
+from zunk_harness import launch, suite
+from zunk_harness.game import application_title
+from zunk_harness.processes import wait_until
 
-EVERY_FRAME = tuple(e2e.Game.FRAMES)
+EVERY_FRAME = launch.FRAMES
 
 
-class ShutdownTest(e2e.DesktopTest):
+class ShutdownTest(suite.DesktopTest):
 
     def open_box(self, game):
-        title = e2e.application_title(game.executable)
+        title = application_title(game.executable)
         boxes = wait_until(lambda: game.boxes(title), 5)
         self.assertTrue(boxes, "no error box appeared; program output:\n%s" % game.output())
         return boxes[0]
@@ -28,15 +29,6 @@ class ShutdownTest(e2e.DesktopTest):
         self.desktop.xdotool("mousemove", "--sync", x + w + right - top // 2, y - top // 2)
         self.desktop.xdotool("click", "1")
 
-    def press_ok(self, game, box):
-        self.desktop.xdotool("windowactivate", "--sync", box)
-        game.key("Return")
-
-    def assert_ends_with_zero(self, game, what):
-        code = game.wait_exit(5)
-        self.assertEqual(code, 0, "%s: the game did not end with code 0 (%s); output:\n%s"
-                         % (what, "still running" if code is None else code, game.output()))
-
     def test_an_end_asked_while_an_error_box_is_open_comes_when_it_is_closed(self):
         asks = (("the close box", self.click_close_box),
                 ("SIGTERM", lambda game: game.proc.send_signal(signal.SIGTERM)))
@@ -47,9 +39,9 @@ class ShutdownTest(e2e.DesktopTest):
                 ask(game)
                 time.sleep(0.5)
                 self.assertTrue(game.alive(), "%s: the game ended under the open box" % what)
-                self.assertIn(box, game.boxes(e2e.application_title(game.executable)),
+                self.assertIn(box, game.boxes(application_title(game.executable)),
                               "%s: the error box went away unread" % what)
-                self.press_ok(game, box)
+                game.press_ok(box)
                 self.assert_ends_with_zero(game, what)
 
     def test_a_termination_signal_ends_the_game(self):
@@ -70,4 +62,4 @@ class ShutdownTest(e2e.DesktopTest):
 
 
 if __name__ == "__main__":
-    e2e.main()
+    suite.main()

@@ -4,13 +4,15 @@ ways to end the program."""
 import os
 import time
 
-import zunk_e2e as e2e
-from zunk_e2e import CLIENT_H, CLIENT_W, EXIT_BUTTON
+from zunk_harness import suite
+from zunk_harness.layout import BIRD_AREA, BIRD_TOPS, CLIENT_H, CLIENT_W, EXIT_BUTTON, POSITION, RADIO_HUNTER
+from zunk_harness.pictures import dominant
+from zunk_harness.player import assert_speeds
 
 HUNTER_SPEEDS = (9, 10, 6)
 
 
-class WindowTest(e2e.DesktopTest):
+class WindowTest(suite.DesktopTest):
 
     def test_window_title_place_and_size(self):
         with self.game() as game:
@@ -23,14 +25,14 @@ class WindowTest(e2e.DesktopTest):
             extents = d.prop(game.wid, "_NET_FRAME_EXTENTS")
             self.assertIsNotNone(extents, "the window manager reports no frame extents")
             left, _right, top, _bottom = (int(v) for v in extents.split(","))
-            self.assertEqual((x - left, y - top), (185, 196),
+            self.assertEqual((x - left, y - top), POSITION,
                              "outer top-left of the frame (client at %d,%d, frame %s)"
                              % (x, y, extents))
             # Desktops group the window and find its menu entry by the class,
             # the application id; the instance is the executable's name.
-            self.assertIsNotNone(e2e.ARGS.app_id, "run with --app-id")
+            self.assertIsNotNone(self.options.app_id, "run with --app-id")
             self.assertEqual(d.prop(game.wid, "WM_CLASS"),
-                             '"%s", "%s"' % (os.path.basename(game.executable), e2e.ARGS.app_id),
+                             '"%s", "%s"' % (os.path.basename(game.executable), self.options.app_id),
                              "WM_CLASS (instance, class)")
             actions = d.prop(game.wid, "_NET_WM_ALLOWED_ACTIONS") or ""
             for action in ("RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "CLOSE"):
@@ -41,20 +43,20 @@ class WindowTest(e2e.DesktopTest):
         with self.game() as game:
             idle = game.shot()
             time.sleep(0.6)
-            self.assertTrue(game.shot().same(idle, e2e.BIRD_AREA),
+            self.assertTrue(game.shot().same(idle, BIRD_AREA),
                             "the birds moved before the game was started")
             game.start()
             time.sleep(0.5)
             first = game.lefts(game.shot())
             time.sleep(1.0)
-            e2e.assert_speeds(self, [first, game.lefts(game.shot())], HUNTER_SPEEDS)
+            assert_speeds(self, [first, game.lefts(game.shot())], HUNTER_SPEEDS)
             # Bird 1 seen from its bill on: the same picture unless it flaps.
             pictures = set()
             for _ in range(6):
                 shot = game.shot()
                 left = game.bird_left(shot, 0)
                 pictures.add(b"".join(bytes(shot.row(left, y, 60))
-                                      for y in range(e2e.BIRD_TOPS[0], e2e.BIRD_TOPS[0] + 33)))
+                                      for y in range(BIRD_TOPS[0], BIRD_TOPS[0] + 33)))
                 time.sleep(0.13)
             self.assertGreater(len(pictures), 1, "bird 1 did not flap its wings")
 
@@ -62,7 +64,7 @@ class WindowTest(e2e.DesktopTest):
         with self.game() as game:
             shot = game.shot()
             self.assertTrue(game.radio_shown(shot), "the level choice is not shown at start")
-            colour, _ = e2e.dominant(shot, e2e.RADIO_HUNTER)
+            colour, _ = dominant(shot, RADIO_HUNTER)
             self.assertEqual(colour, (128, 128, 128), "HUNTER's background colour")
 
     def test_exit_ends_a_running_game_with_code_0(self):
@@ -86,4 +88,4 @@ class WindowTest(e2e.DesktopTest):
 
 
 if __name__ == "__main__":
-    e2e.main()
+    suite.main()
