@@ -1,9 +1,11 @@
 #include "TJPEGImage.h"
 
+#include "DecodedPictureCache.h"
 #include "JpegDecompressor.h"
 
 #include <QPainter>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -15,12 +17,13 @@ long decodeCount = 0;
 void TJPEGImage::SetScreenBitsPerPixel(int bitsPerPixel) { screenBitsPerPixel = bitsPerPixel; }
 long TJPEGImage::DecodeCount() { return decodeCount; }
 
-void TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes)
+void TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes, DecodedPictureCache* cache)
 {
     JpegHeader header;
     if (!bytes.empty())
         header = JpegDecompressor(bytes.data(), bytes.size()).ReadHeader();
     bytes_ = std::move(bytes);
+    cache_ = cache;
     width_ = header.width;
     height_ = header.height;
     grayscale_ = header.grayscale;
@@ -31,11 +34,22 @@ void TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes)
 
 void TJPEGImage::Decode()
 {
-    // Marked first: whatever happens, this picture is decoded only once.
+    // Marked first: whatever happens, this picture is decoded only once, so
+    // its file is not kept past this draw. A picture that held on to it would
+    // double what a large file costs when the next one is read.
     decodeTried_ = true;
+    std::vector<unsigned char> bytes = std::exchange(bytes_, {});
+    const bool quantize = grayscale_ || screenBitsPerPixel <= 8;
+    if (cache_ != nullptr) {
+        if (std::optional<QImage> decoded = cache_->Find(bytes, quantize)) {
+            bitmap_ = *std::move(decoded);
+            return;
+        }
+    }
     ++decodeCount;
-    JpegDecompressor decompressor(bytes_.data(), bytes_.size());
-    decompressor.Decode(bitmap_, grayscale_ || screenBitsPerPixel <= 8);
+    JpegDecompressor(bytes.data(), bytes.size()).Decode(bitmap_, quantize);
+    if (cache_ != nullptr)
+        cache_->Store(std::move(bytes), quantize, bitmap_);
 }
 
 // What a screen of few colours does to scale a deeper picture; anywhere

@@ -4,11 +4,13 @@
 
 #include <vector>
 
+class DecodedPictureCache;
 class QPainter;
 class QRect;
 
-// One JPEG picture: the bytes of its file, what its header says, and at most
-// one decoded image, made at the first draw and kept as long as the picture.
+// One JPEG picture: the bytes of its file until its first draw, what its
+// header says, and at most one decoded image, made at the first draw and kept
+// as long as the picture.
 class TJPEGImage {
 public:
     TJPEGImage() = default;
@@ -17,8 +19,10 @@ public:
 
     // Keeps bytes as the picture's file and reads its header, unless there
     // are no bytes at all: an empty file is accepted here and fails at its
-    // first draw. Throws EJPEG and leaves the picture as it was.
-    void LoadFromBytes(std::vector<unsigned char> bytes);
+    // first draw. Throws EJPEG and leaves the picture as it was. With a
+    // cache, the first draw takes the pixels decoded before from the same
+    // bytes when it holds them, and leaves a successful decode there.
+    void LoadFromBytes(std::vector<unsigned char> bytes, DecodedPictureCache* cache = nullptr);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -26,8 +30,9 @@ public:
     bool ProgressiveEncoding() const { return progressive_; }
 
     // Scales the whole picture into dest, dropping or repeating rows and
-    // columns. The first draw decodes; a decode error throws EJPEG from that
-    // draw only, and later draws show what was decoded before it.
+    // columns. The first draw decodes (or finds the pixels in the cache) and
+    // lets go of the file's bytes; a decode error throws EJPEG from that draw
+    // only, and later draws show what was decoded before it.
     void Draw(QPainter& painter, const QRect& dest);
 
     // The decoded pixels: null before the first draw and when decoding
@@ -39,7 +44,8 @@ public:
     // when the screen has fewer bits than the picture.
     static void SetScreenBitsPerPixel(int bitsPerPixel);
 
-    // Decodes so far in this process, failed ones included.
+    // Decodes so far in this process, failed ones included; pixels found in
+    // a cache are none.
     static long DecodeCount();
 
 private:
@@ -47,6 +53,7 @@ private:
     bool ScalesSmoothly() const;
 
     std::vector<unsigned char> bytes_;
+    DecodedPictureCache* cache_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     bool grayscale_ = false;

@@ -1,5 +1,6 @@
 #include "TPicture.h"
 
+#include "DecodedPictureCache.h"
 #include "Exceptions.h"
 #include "FileReading.h"
 #include "TJPEGImage.h"
@@ -38,7 +39,7 @@ void TPicture::LoadFromFile(const std::string& fileName)
     if (!IsJpegExtension(extension))
         throw EInvalidGraphic("Unknown picture file extension (." + extension + ")");
     auto picture = std::make_unique<TJPEGImage>();
-    picture->LoadFromBytes(ReadWholeFile(fileName));
+    picture->LoadFromBytes(ReadWholeFile(fileName), &FileCache());
     Replace(std::move(picture));
 }
 
@@ -47,6 +48,12 @@ void TPicture::LoadFromMemory(const unsigned char* data, std::size_t size)
     auto picture = std::make_unique<TJPEGImage>();
     picture->LoadFromBytes(std::vector<unsigned char>(data, data + size));
     Replace(std::move(picture));
+}
+
+DecodedPictureCache& TPicture::FileCache()
+{
+    static DecodedPictureCache cache;
+    return cache;
 }
 
 void TPicture::Replace(std::unique_ptr<TJPEGImage> picture)

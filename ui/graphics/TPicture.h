@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class DecodedPictureCache;
 class QPainter;
 class QRect;
 class TJPEGImage;
@@ -23,12 +24,19 @@ public:
 
     // Loads a JPEG file by its name exactly as given, relative names against
     // the working directory. Reads the whole file and its header; decoding
-    // waits for the first draw. Throws EInvalidGraphic for a name not ending
-    // in .jpg or .jpeg (any case), EFOpenError, EReadError or EJPEG.
+    // waits for the first draw, which takes the pixels from FileCache() when
+    // they were decoded from the same bytes before. Throws EInvalidGraphic
+    // for a name not ending in .jpg or .jpeg (any case), EFOpenError,
+    // EReadError or EJPEG.
     void LoadFromFile(const std::string& fileName);
 
-    // A picture built into the program: the same as a file with these bytes.
+    // A picture built into the program: the same as a file with these bytes,
+    // but loaded once, so never looked for in the cache.
     void LoadFromMemory(const unsigned char* data, std::size_t size);
+
+    // The decoded files of this process: the frames are read again at every
+    // step, their contents hardly ever change. A capacity of 0 switches it off.
+    static DecodedPictureCache& FileCache();
 
     TJPEGImage* Graphic() const { return graphic_.get(); }
 

@@ -1,4 +1,5 @@
 #include "TJPEGImage.h"
+#include "DecodedPictureCache.h"
 #include "Exceptions.h"
 #include "JpegDecompressor.h"
 #include "JpegFixtures.h"
@@ -29,11 +30,18 @@ void DrawOn(QImage& canvas, TJPEGImage& picture, const QRect& dest = BirdRect)
     picture.Draw(painter, dest);
 }
 
-std::unique_ptr<TJPEGImage> Loaded(std::vector<unsigned char> bytes)
+std::unique_ptr<TJPEGImage> Loaded(std::vector<unsigned char> bytes, DecodedPictureCache* cache = nullptr)
 {
     auto picture = std::make_unique<TJPEGImage>();
-    picture->LoadFromBytes(std::move(bytes));
+    picture->LoadFromBytes(std::move(bytes), cache);
     return picture;
+}
+
+QImage Drawn(TJPEGImage& picture)
+{
+    QImage canvas = Canvas();
+    DrawOn(canvas, picture);
+    return canvas;
 }
 
 // Columns well inside each half of the control show that half's colour.
@@ -90,6 +98,32 @@ TEST_P(DecodesKind, ReadsHeaderAndDrawsItsColours)
     if (kind.quantised) {
         EXPECT_LE(decoded.colorCount(), 236);
     }
+}
+
+// A second picture of the same bytes takes the first one's pixels from the
+// cache, exactly as decoding them would give them; on a screen of the other
+// depth the same bytes are decoded again, as that screen has them, unless
+// they are grey, which every screen has quantised.
+TEST_P(DecodesKind, ThroughACacheAsDecoded)
+{
+    const Kind& kind = GetParam();
+    const std::vector<unsigned char> bytes = EncodeJpeg(Halves(64, 32, kind.left, kind.right), kind.options);
+    DecodedPictureCache cache;
+    const int otherScreenBits = kind.screenBits > 8 ? 8 : 32;
+    for (const int screenBits : {kind.screenBits, otherScreenBits}) {
+        SCOPED_TRACE(screenBits);
+        TJPEGImage::SetScreenBitsPerPixel(screenBits);
+        const QImage decoded = Drawn(*Loaded(bytes));
+        const long before = TJPEGImage::DecodeCount();
+        auto first = Loaded(bytes, &cache);
+        EXPECT_EQ(Drawn(*first), decoded);
+        auto second = Loaded(bytes, &cache);
+        EXPECT_EQ(Drawn(*second), decoded);
+        const bool decodedAlready = screenBits != kind.screenBits && kind.grayscale;
+        EXPECT_EQ(TJPEGImage::DecodeCount(), before + (decodedAlready ? 0 : 1));
+        EXPECT_EQ(second->Bitmap().cacheKey(), first->Bitmap().cacheKey());
+    }
+    EXPECT_EQ(cache.Size(), kind.grayscale ? 1u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, DecodesKind,
@@ -333,6 +367,39 @@ TEST_F(PictureTest, RefusesTwoComponentFilesOnEveryScreen)
         EXPECT_TRUE(OnlyInside(canvas, BirdRect));
     }
     TJPEGImage::SetScreenBitsPerPixel(32);
+}
+
+// What a picture shows at its first draw, which must fail with this code,
+// and at the draw after it.
+std::pair<QImage, QImage> FailingDraws(TJPEGImage& picture, int code)
+{
+    QImage first = Canvas();
+    try {
+        DrawOn(first, picture);
+        ADD_FAILURE() << "the first draw reported nothing";
+    } catch (const EJPEG& error) {
+        EXPECT_EQ(error.Code(), code);
+    }
+    QImage later = Canvas();
+    EXPECT_NO_THROW(DrawOn(later, picture));
+    return {first, later};
+}
+
+// A cache keeps no failed decode: every picture of those bytes fails at its
+// first draw as one without the cache does, and shows what that one shows.
+TEST_P(FailsAtFirstDraw, AgainForEveryPictureThroughACache)
+{
+    const DecodeError& e = GetParam();
+    const std::vector<unsigned char> bytes = e.make();
+    const auto uncached = FailingDraws(*Loaded(bytes), e.code);
+    DecodedPictureCache cache;
+    const long before = TJPEGImage::DecodeCount();
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        EXPECT_TRUE(FailingDraws(*Loaded(bytes, &cache), e.code) == uncached);
+    }
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before + 2);
+    EXPECT_EQ(cache.Size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FailsAtFirstDraw,

@@ -1,4 +1,5 @@
 #include "TPicture.h"
+#include "DecodedPictureCache.h"
 #include "Exceptions.h"
 #include "JpegFixtures.h"
 #include "TJPEGImage.h"
@@ -34,6 +35,8 @@ class Container : public PictureTest {
 protected:
     Container()
     {
+        // Pictures decoded by earlier tests must not spare this one a decode.
+        TPicture::FileCache().Clear();
         WriteFile("good.jpg", EncodeJpeg(Halves(110, 70, Red, Blue)));
         picture.OnChange = [this] { ++changes; };
     }
@@ -55,7 +58,8 @@ TEST_F(Container, LoadReplacesThePictureAndDecodingWaitsForTheDraw)
     EXPECT_EQ(picture.Graphic()->Width(), 200);
     EXPECT_EQ(picture.Graphic()->Height(), 100);
     EXPECT_EQ(TJPEGImage::DecodeCount(), before);
-    EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Red, 10));
+    const QImage b1 = Drawn(picture);
+    EXPECT_TRUE(Near(b1.pixel(BirdRect.topLeft()), Red, 10));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
 
     picture.LoadFromFile("b2.jpg");
@@ -65,9 +69,18 @@ TEST_F(Container, LoadReplacesThePictureAndDecodingWaitsForTheDraw)
     EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Blue, 10));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 2);
 
-    // Nothing is cached: the same file again is read and decoded again.
+    // The same bytes again, also under another name, are read again and
+    // drawn from their first decode; new bytes under an old name are decoded.
+    std::filesystem::copy_file("b1.jpg", "b5.jpg");
+    for (const char* name : {"b1.jpg", "b5.jpg"}) {
+        picture.LoadFromFile(name);
+        EXPECT_EQ(Drawn(picture), b1) << name;
+    }
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before + 2);
+    WriteFile("b1.jpg", EncodeJpeg(Halves(200, 100, Blue, Red)));
     picture.LoadFromFile("b1.jpg");
-    EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Red, 10));
+    EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Blue, 10));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 3);
 }
 
@@ -125,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures, LoadFails,
     ::testing::Values(FailedLoad {"TextFile", [] { WriteFile("b1.jpg", std::string("not a picture\r\n")); },
                           "b1.jpg", typeid(EJPEG), "JPEG error #53"},
         FailedLoad {"MissingFile", Nothing, "b5.jpg", typeid(EFOpenError), "Cannot open file b5.jpg"},
+        // Its pixels may be at hand, but the file is read at every load.
+        FailedLoad {"RemovedAfterItsDecode", [] { std::filesystem::remove("good.jpg"); }, "good.jpg",
+            typeid(EFOpenError), "Cannot open file good.jpg"},
         FailedLoad {"MissingInFolder", Nothing, "frames/b5.jpg", typeid(EFOpenError),
             "Cannot open file frames/b5.jpg"},
         FailedLoad {"Directory", [] { std::filesystem::create_directory("b1.jpg"); }, "b1.jpg",

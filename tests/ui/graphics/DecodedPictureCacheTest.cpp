@@ -1,0 +1,107 @@
+#include "DecodedPictureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// A picture of its own for each entry, told apart by its colour.
+QImage Pixels(QRgb colour)
+{
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+Bytes File(unsigned char first, std::size_t size = 64)
+{
+    Bytes bytes(size, 0x5a);
+    bytes.front() = first;
+    return bytes;
+}
+
+bool Holds(DecodedPictureCache& cache, const Bytes& bytes, const QImage& image, bool quantized = false)
+{
+    const auto found = cache.Find(bytes, quantized);
+    return found && found->cacheKey() == image.cacheKey();
+}
+
+TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
+{
+    DecodedPictureCache cache;
+    const Bytes file = File('a');
+    const QImage image = Pixels(qRgb(1, 2, 3));
+    cache.Store(file, false, image);
+
+    EXPECT_TRUE(Holds(cache, Bytes(file), image)) << "a copy of the bytes elsewhere";
+    Bytes lastByte = file;
+    lastByte.back() ^= 1;
+    const std::pair<const char*, Bytes> others[] = {
+        {"the last byte differs", lastByte},
+        {"one byte shorter", File('a', file.size() - 1)},
+        {"one byte longer", File('a', file.size() + 1)},
+        {"empty", Bytes()},
+    };
+    for (const auto& [name, bytes] : others)
+        EXPECT_FALSE(cache.Find(bytes, false)) << name;
+    EXPECT_FALSE(cache.Find(file, true)) << "the same bytes quantised";
+    EXPECT_EQ(cache.Hits(), 1);
+
+    // The other setting is an entry of its own beside the first.
+    const QImage quantized = Pixels(qRgb(4, 5, 6));
+    cache.Store(file, true, quantized);
+    EXPECT_TRUE(Holds(cache, file, quantized, true));
+    EXPECT_TRUE(Holds(cache, file, image, false));
+    // The same decode stored again, as two pictures of one file drawn in turn.
+    cache.Store(file, false, Pixels(qRgb(7, 8, 9)));
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_TRUE(Holds(cache, file, image));
+}
+
+TEST(DecodedPictureCache, ReplacesTheEntryUsedLeastRecently)
+{
+    DecodedPictureCache cache(3);
+    const Bytes a = File('a'), b = File('b'), c = File('c'), d = File('d');
+    const QImage pa = Pixels(1), pb = Pixels(2), pc = Pixels(3), pd = Pixels(4);
+    cache.Store(a, false, pa);
+    cache.Store(b, false, pb);
+    cache.Store(c, false, pc);
+    EXPECT_TRUE(Holds(cache, a, pa));  // now b is the oldest
+    cache.Store(d, false, pd);
+    EXPECT_EQ(cache.Size(), 3u);
+    EXPECT_FALSE(cache.Find(b, false));
+    EXPECT_TRUE(Holds(cache, a, pa));
+    EXPECT_TRUE(Holds(cache, c, pc));
+    EXPECT_TRUE(Holds(cache, d, pd));
+
+    // Fewer entries keep the ones used last; none switch it off.
+    cache.SetCapacity(1);
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_TRUE(Holds(cache, d, pd));
+    cache.SetCapacity(0);
+    cache.Store(a, false, pa);
+    EXPECT_EQ(cache.Size(), 0u);
+    EXPECT_FALSE(cache.Find(d, false));
+}
+
+TEST(DecodedPictureCache, HoldsNoLargeFileAndNoFailedDecode)
+{
+    DecodedPictureCache cache;
+    const Bytes largest = File('l', DecodedPictureCache::MaxFileBytes);
+    const Bytes larger = File('l', DecodedPictureCache::MaxFileBytes + 1);
+    const QImage image = Pixels(5);
+    cache.Store(larger, false, image);
+    EXPECT_EQ(cache.Size(), 0u);
+    EXPECT_FALSE(cache.Find(larger, false));
+    cache.Store(File('n'), false, QImage());
+    EXPECT_EQ(cache.Size(), 0u);
+    cache.Store(largest, false, image);
+    EXPECT_TRUE(Holds(cache, largest, image));
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+// Pictures decoded before, found again by the whole contents of their files
+// and the way they were decoded. The frame files are read at every step but
+// hardly ever change, and the same bytes decoded the same way give the same
+// pixels: a few of them kept spare the decoder most of a step's work.
+//
+// An entry holds a copy of its file's bytes, compared in full on every find
+// (a hash only picks the candidates), and its decoded pixels, which the
+// pictures drawn from it share. Only successful decodes are stored, so a bad
+// file is decoded, and fails, at every load as before. Files larger than
+// MaxFileBytes are never held. Used from the GUI thread only.
+class DecodedPictureCache {
+public:
+    // One entry for each of the game's nine frame files.
+    static constexpr std::size_t DefaultCapacity = 9;
+    // As large as the largest picture the decoder takes is once decoded
+    // (1024 x 1024 at four bytes a pixel): a larger file is mostly not
+    // picture, and holding it would double what a padded file costs.
+    static constexpr std::size_t MaxFileBytes = std::size_t {4} << 20;
+
+    explicit DecodedPictureCache(std::size_t capacity = DefaultCapacity) : capacity_(capacity) {}
+    DecodedPictureCache(const DecodedPictureCache&) = delete;
+    DecodedPictureCache& operator=(const DecodedPictureCache&) = delete;
+
+    // The pixels once decoded from exactly these bytes with this choice of
+    // quantising, the only setting (from the screen's depth) a decode takes.
+    std::optional<QImage> Find(std::span<const unsigned char> bytes, bool quantized);
+
+    // Keeps a successful decode of bytes, in place of the entry used least
+    // recently when the cache is full.
+    void Store(std::vector<unsigned char> bytes, bool quantized, const QImage& image);
+
+    // Fewer entries drop the ones used least recently; 0 keeps nothing.
+    void SetCapacity(std::size_t capacity);
+    std::size_t Capacity() const { return capacity_; }
+    std::size_t Size() const { return entries_.size(); }
+    void Clear() { entries_.clear(); }
+
+    // Finds that handed out a picture, since this cache was made.
+    long Hits() const { return hits_; }
+
+private:
+    struct Entry {
+        std::size_t hash;
+        bool quantized;
+        std::vector<unsigned char> bytes;
+        QImage image;
+    };
+
+    // The entry for these bytes and setting, moved to the front; or end().
+    std::vector<Entry>::iterator Lookup(
+        std::span<const unsigned char> bytes, std::size_t hash, bool quantized);
+
+    std::size_t capacity_;
+    std::vector<Entry> entries_;  // the most recently used first
+    long hits_ = 0;
+};
