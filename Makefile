@@ -93,7 +93,9 @@ package:
 
 # The Windows program, cross-built with mingw-w64 against a static Qt and
 # libjpeg-turbo built once per machine from Debian's sources (about 40
-# minutes the first time), packed as $(DIST)/zunk-VERSION-windows-x64.zip.
+# minutes the first time), packed as $(DIST)/zunk-VERSION-windows-x64.zip and
+# as the installer $(DIST)/zunk-VERSION-windows-x64.msi, with the game's
+# sources beside them as $(DIST)/zunk-VERSION-src.tar.xz.
 WINDOWS_BUILD ?= build-windows
 .PHONY: windows test-windows
 windows:
@@ -103,6 +105,8 @@ windows:
 	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(WERROR) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) --parallel $(JOBS)
 	@bash scripts/windows-zip $(WINDOWS_BUILD) $(DIST)
+	@bash scripts/windows-msi $(WINDOWS_BUILD) $(DIST)
+	@bash scripts/source-archive $(DIST)
 
 # The rules' and the pictures' unit tests as Windows programs under Wine,
 # then the real zunk.exe from the zip under Wine, Xvfb and openbox.
