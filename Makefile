@@ -104,8 +104,8 @@ windows:
 	  -DZUNK_WINDOWS_PREFIX="$$(bash scripts/windows-toolchain --print-prefix)" \
 	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(WERROR) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) --parallel $(JOBS)
-	@bash scripts/windows-zip $(WINDOWS_BUILD) $(DIST)
-	@bash scripts/windows-msi $(WINDOWS_BUILD) $(DIST)
+	@zip=$$(bash scripts/windows-zip $(WINDOWS_BUILD) $(DIST)) && echo "$$zip" && \
+	  bash scripts/windows-msi "$$zip" $(DIST)
 	@bash scripts/source-archive $(DIST)
 
 # The rules' and the pictures' unit tests as Windows programs under Wine,

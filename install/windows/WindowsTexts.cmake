@@ -1,7 +1,7 @@
 # The papers beside zunk.exe as a Windows player opens them: each one a .txt
-# file that Notepad opens, with Windows line ends, and a text that names
-# another one (a link in libjpeg-turbo's licence, the licence file of a part
-# of Qt) names it as shipped. Run by the build:
+# file that Notepad opens, with Windows line ends, and a text that links
+# another one (libjpeg-turbo's licence its README, an attribution of a part
+# of Qt its licence file) names it as shipped. Run by the build:
 #   cmake -DLICENSE=<the game's licence> -DLICENCES=<the toolchain's licenses/>
 #         -DOUTPUT=<folder> -P WindowsTexts.cmake
 # The toolchain names its licences PART-NAME (NAME as in PART's source) or
@@ -55,7 +55,6 @@ foreach(name IN LISTS names)
       shipped_name("${sibling}" target)
       string(REGEX REPLACE "\\]\\(${original}\\)" "](${target})" text "${text}")
       string(REGEX REPLACE "\"LicenseFile\": \"${original}\"" "\"LicenseFile\": \"${target}\"" text "${text}")
-      string(REGEX REPLACE "`([A-Za-z0-9_]+/)*${original}`" "`${target}`" text "${text}")
     endforeach()
   endforeach()
   shipped_name("${name}" shipped)

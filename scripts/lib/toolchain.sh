@@ -127,11 +127,47 @@ collect_licences() {
   local part dir f
   for part in zlib libpng freetype harfbuzz-ng pcre2 double-conversion; do
     dir="$QT_SRC/src/3rdparty/$part"
-    for f in "$dir"/LICENSE* "$dir"/COPYING* "$dir"/LICENCE* "$dir"/docs/FTL.TXT "$dir"/qt_attribution.json; do
+    # FreeType's parts have theirs as BDF-LICENSE.txt and the like.
+    for f in "$dir"/*LICENSE* "$dir"/COPYING* "$dir"/LICENCE* "$dir"/docs/FTL.TXT "$dir"/qt_attribution.json; do
       [[ -f "$f" ]] && cp "$f" "$PREFIX/licenses/$part-$(basename "$f")"
     done
   done
   return 0
+}
+
+# The licence files that Qt's attributions of its parts name and the prefix
+# lacks, as PART-FILE, one a line.
+licences_missing() {
+  local json part file
+  for json in "$PREFIX"/licenses/*-qt_attribution.json; do
+    [[ -f "$json" ]] || continue
+    part=$(basename "$json" -qt_attribution.json)
+    for file in $(sed -n 's/.*"LicenseFile": *"\([^"]*\)".*/\1/p' "$json"); do
+      [[ -f "$PREFIX/licenses/$part-$file" ]] || echo "$part-$file"
+    done
+  done
+}
+
+# A prefix collected before every named licence was copied (FreeType's
+# BDF, PCF and zlib parts) gets the missing ones from Qt's source package.
+complete_licences() {
+  local missing tmp src entry part
+  missing=$(licences_missing)
+  [[ -n "$missing" ]] || return 0
+  say "adding the licences the prefix lacks:" $missing
+  ensure_deb_src
+  tmp=$(mktemp -d)
+  (cd "$tmp" && apt-get source -qq --download-only qt6-base >/dev/null &&
+    tar -xf qt6-base_"$QT_VERSION"*.orig.tar.xz --wildcards '*/src/3rdparty/*') || { rm -rf "$tmp"; return 1; }
+  src=$(find "$tmp" -maxdepth 1 -type d -name "qtbase-*" | head -n1)
+  for entry in $missing; do
+    for part in zlib libpng freetype harfbuzz-ng pcre2 double-conversion; do
+      [[ "$entry" == "$part-"* ]] && cp "$src/src/3rdparty/$part/${entry#"$part"-}" "$PREFIX/licenses/$entry"
+    done
+  done
+  rm -rf "$tmp"
+  missing=$(licences_missing)
+  [[ -z "$missing" ]] || { say "still no licence file:" $missing; return 1; }
 }
 
 # Marks the prefix finished and drops the build folder.
