@@ -109,11 +109,17 @@ windows:
 	@bash scripts/source-archive $(DIST)
 
 # The rules' and the pictures' unit tests as Windows programs under Wine,
-# then the real zunk.exe from the zip under Wine, Xvfb and openbox.
+# then the real zunk.exe from the zip under Wine, Xvfb and openbox, what the
+# zip and the installer hold, the installer under Wine and 144 dpi.
+WINDOWS_ZIP = $(DIST)/zunk-*-windows-x64.zip
+WINDOWS_MSI = $(DIST)/zunk-*-windows-x64.msi
 test-windows: windows
 	bash scripts/wine-run --prepare
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j2
-	PYTHONPATH=scripts python3 tests/windows/test_windows.py --zip $(DIST)/zunk-*-windows-x64.zip
+	PYTHONPATH=scripts python3 tests/windows/test_windows.py --zip $(WINDOWS_ZIP)
+	PYTHONPATH=scripts python3 tests/windows/test_papers.py --zip $(WINDOWS_ZIP) --msi $(WINDOWS_MSI)
+	PYTHONPATH=scripts python3 tests/windows/test_installer.py --zip $(WINDOWS_ZIP) --msi $(WINDOWS_MSI)
+	PYTHONPATH=scripts python3 tests/windows/test_high_dpi.py --zip $(WINDOWS_ZIP)
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD) $(DIST)
