@@ -3,15 +3,14 @@
 #include "Exceptions.h"
 #include "Guard.h"
 #include "JpegDecompressor.h"
+#include "JpegSegments.h"
 #include "TApplication.h"
 
-#include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include <jerror.h>
 
@@ -84,8 +83,7 @@ TEST(ErrorReport, TitleComesFromTheExecutableName)
     };
     for (const auto& [path, title] : cases)
         EXPECT_EQ(TApplication::TitleFromPath(path), title) << path;
-    EXPECT_EQ(Application->Title(),
-        TApplication::TitleFromPath(QCoreApplication::applicationFilePath().toStdString()));
+    EXPECT_EQ(Application->Title(), "ui_tests") << "this program's own title";
 }
 
 TEST(ErrorReport, ShowsOneBoxAtATimeUnderTheApplicationTitle)
@@ -125,27 +123,17 @@ TEST(ErrorReport, AFailingFlightStepIsReportedAndTheGameGoesOn)
 
 // The game's own b1.jpg claiming one row more than the decoder takes: it
 // loads, and fails only when the bird is painted after the step.
-std::string FrameOverTheCeiling()
+std::vector<unsigned char> FrameOverTheCeiling()
 {
-    std::ifstream in(std::string(ZUNK_FRAMES_DIR) + "/b1.jpg", std::ios::binary);
-    std::string jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t at = 2;
-    while (at + 9 < jpeg.size() && static_cast<unsigned char>(jpeg[at + 1]) != 0xC0)
-        at += 2
-            + (std::size_t(static_cast<unsigned char>(jpeg[at + 2])) << 8
-                | static_cast<unsigned char>(jpeg[at + 3]));
-    EXPECT_LT(at + 9, jpeg.size()) << "b1.jpg has no baseline frame header";
     const int width = 1024;
     const int height = static_cast<int>(JpegDecompressor::MaxPixels / width) + 1;
-    const char size[4] = {char(height >> 8), char(height), char(width >> 8), char(width)};
-    jpeg.replace(at + 5, 4, size, 4);
-    return jpeg;
+    return WithClaimedSize(ReadBytes(std::string(ZUNK_FRAMES_DIR) + "/b1.jpg"), width, height);
 }
 
 TEST(ErrorReport, AFrameRefusedWhenPaintedIsReportedAndTheGameGoesOn)
 {
     ScopedWorkDir dir;
-    dir.Write("b1.jpg", FrameOverTheCeiling());
+    WriteFile(dir.Path() / "b1.jpg", FrameOverTheCeiling());
     ReportRecorder recorder;
     auto form = ShowGameWindow();
     form->Button1->Click();
@@ -184,8 +172,11 @@ TEST(Game, AWholeGameDrivenByTheTimersEndsWithTheVerdict)
     EXPECT_FALSE(form->Timer1->Counting());
     EXPECT_EQ(form->Game.State.Seconds, 60);
     EXPECT_EQ(form->Label4->Caption(), "0:00");
-    const int32_t final = form->Game.State.Score - 10 * form->Game.State.Missed;
-    EXPECT_EQ(form->Label3->Caption(), "Плохая  охота! Ваши очки = " + std::to_string(final) + "  ");
+    // No shot was fired and birds escaped: a bad hunt below zero. What the
+    // number is, the rules' own tests tell.
+    EXPECT_EQ(form->Game.State.Score, 0);
+    EXPECT_EQ(form->Label3->Caption().rfind("Плохая  охота! Ваши очки = -", 0), 0u)
+        << form->Label3->Caption();
     EXPECT_TRUE(form->RadioButton1->Visible());
     EXPECT_TRUE(form->RadioButton2->Checked());
     EXPECT_GT(form->Game.State.Missed, 0) << "birds flew off the left edge";

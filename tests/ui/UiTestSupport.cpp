@@ -7,9 +7,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 
 ReportRecorder::ReportRecorder()
 {
@@ -21,32 +19,6 @@ ReportRecorder::~ReportRecorder()
 {
     Application->SetErrorPresenter([](const std::string&, const std::string&) {});
 }
-
-ScopedWorkDir::ScopedWorkDir(bool withFrames) : previous_(std::filesystem::current_path())
-{
-    std::random_device seed;
-    dir_ = std::filesystem::temp_directory_path() / ("zunk-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(dir_);
-    if (withFrames) {
-        for (const auto& entry : std::filesystem::directory_iterator(ZUNK_FRAMES_DIR))
-            std::filesystem::copy_file(entry.path(), dir_ / entry.path().filename());
-    }
-    std::filesystem::current_path(dir_);
-}
-
-ScopedWorkDir::~ScopedWorkDir()
-{
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-}
-
-void ScopedWorkDir::Write(const std::string& name, const std::string& bytes) const
-{
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-}
-
-void ScopedWorkDir::Remove(const std::string& name) const { std::filesystem::remove(dir_ / name); }
 
 void DestroyForm::operator()(TForm1* form) const { Application->DestroyForm(form); }
 

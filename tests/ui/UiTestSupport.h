@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TForm1.h"
+#include "WorkDir.h"
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,21 +17,6 @@ public:
     ReportRecorder();
     ~ReportRecorder();
     std::vector<std::pair<std::string, std::string>> Reports;  // caption, text
-};
-
-// A working directory of its own holding copies of the frame files, so a
-// test can remove or spoil them.
-class ScopedWorkDir {
-public:
-    explicit ScopedWorkDir(bool withFrames = true);
-    ~ScopedWorkDir();
-    std::filesystem::path Path() const { return dir_; }
-    void Write(const std::string& name, const std::string& bytes) const;
-    void Remove(const std::string& name) const;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path dir_;
 };
 
 // Hands a window back to the application that built it, which destroys it.

@@ -1,13 +1,14 @@
-// The committed bird pictures, decoded as the game decodes them.
+// The committed pictures of the ducks, the stored ones and the frame files,
+// decoded as the game decodes them.
 
 #include "JpegDecompressor.h"
+#include "WorkDir.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -23,12 +24,9 @@ constexpr QRgb Backdrop = qRgb(137, 142, 161);
 
 QImage Decoded(const std::string& name)
 {
-    std::ifstream file(std::string(ZUNK_ASSETS_DIR) + "/" + name, std::ios::binary);
-    const std::vector<unsigned char> bytes {
-        std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> bytes = ReadBytes(std::string(ZUNK_ASSETS_DIR) + "/" + name);
     QImage image;
-    if (!bytes.empty())
-        JpegDecompressor(bytes.data(), bytes.size()).Decode(image, false);
+    JpegDecompressor(bytes.data(), bytes.size()).Decode(image, false);
     return image;
 }
 

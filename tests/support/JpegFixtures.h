@@ -1,12 +1,12 @@
 #pragma once
 
+#include "JpegSegments.h"
+#include "WorkDir.h"
+
 #include <QImage>
 #include <QRect>
-
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,24 +28,6 @@ QImage Halves(int width, int height, QRgb left, QRgb right);
 // Every pixel different: reddish on the left half, bluish on the right, so a
 // copied pixel can be told from a blend of its neighbours.
 QImage NoisyHalves(int width, int height);
-
-void WriteFile(const std::string& name, const std::vector<unsigned char>& bytes);
-void WriteFile(const std::string& name, const std::string& text);
-
-// The byte offset of the first marker segment of this kind (0xC0 SOF0...),
-// found by walking the segments before the first scan.
-std::size_t FindSegment(const std::vector<unsigned char>& jpeg, unsigned char marker);
-// Where the entropy-coded data of the first scan begins and ends.
-std::size_t FirstScanData(const std::vector<unsigned char>& jpeg);
-std::size_t FirstScanEnd(const std::vector<unsigned char>& jpeg);
-// The next marker of this kind at or after from (scan data never holds one).
-std::size_t FindMarker(const std::vector<unsigned char>& jpeg, unsigned char marker, std::size_t from);
-// The first scan written again right after itself until the file has this
-// many scans. A progressive file's first scan only sets the DC values, so
-// the picture stays the same.
-std::vector<unsigned char> WithFirstScanRepeated(std::vector<unsigned char> jpeg, int scans);
-// Rewrites the frame header's picture size.
-std::vector<unsigned char> WithClaimedSize(std::vector<unsigned char> jpeg, int width, int height);
 
 bool Near(QRgb a, QRgb b, int tolerance);
 bool RedDominant(QRgb p);
@@ -72,13 +54,12 @@ struct ByName {
     }
 };
 
-// Each test runs in a fresh working directory, at the default screen depth.
+// Each test runs in a fresh, empty working directory, at the default
+// screen depth.
 class PictureTest : public ::testing::Test {
 protected:
-    PictureTest();
     ~PictureTest() override;
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path directory_;
+    ScopedWorkDir dir_ {ScopedWorkDir::Frames::None};
 };
