@@ -25,7 +25,8 @@ from typing import NamedTuple
 
 sys.dont_write_bytecode = True
 from zunk_harness import suite, wine  # noqa: E402
-from zunk_harness.layout import BIRD_SIZE, BIRD_TOPS, CLIENT_H, CLIENT_W, CONTROLS, LEFT_SKY, SCORE_AREA  # noqa: E402
+from zunk_harness.layout import (BIRD_SIZE, BIRD_TOPS, CLIENT_H, CLIENT_W, CONTROLS, LEFT_SKY,  # noqa: E402
+                                 SCORE_AREA)
 from zunk_harness.player import bills  # noqa: E402
 from zunk_harness.processes import wait_until  # noqa: E402
 
@@ -47,7 +48,7 @@ def scaled(rect, scale):
 
 def grey(shot, rect):
     """Rows of grey levels of a client rectangle."""
-    x0, y0, w, _h = rect
+    w = rect[2]
     values = [(r + g + b) / 3 for _x, _y, r, g, b in shot.pixels(rect)]
     return [values[i:i + w] for i in range(0, len(values), w)]
 

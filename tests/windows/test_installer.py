@@ -96,8 +96,9 @@ class InstallerTest(suite.DesktopTest):
         cache = self.prefix.unix("C:\\windows\\Installer")
         self.assertEqual(os.listdir(cache) if os.path.isdir(cache) else [], [], "left in the installer cache")
         self.assertEqual(self.entries(), {}, "still among the installed apps")
-        self.assertEqual([k for k, v in self.prefix.registry(PRODUCTS).items() if v.get("ProductName") == "ZUNK!!!"],
-                         [], "still registered with Windows Installer")
+        products = self.prefix.registry(PRODUCTS)
+        self.assertEqual([k for k, v in products.items() if v.get("ProductName") == "ZUNK!!!"], [],
+                         "still registered with Windows Installer")
         self.assertEqual(self.prefix.registry("HKLM\\Software\\ZUNK!!!"), {}, "its own registry key")
         self.assertEqual(self.prefix.desktop_entries(), [], "Wine's menu builder made desktop entries")
 

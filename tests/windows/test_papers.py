@@ -15,7 +15,6 @@ import re
 import subprocess
 import sys
 import tempfile
-import unittest
 from typing import NamedTuple
 
 sys.dont_write_bytecode = True
@@ -99,7 +98,8 @@ class PapersTest(suite.ProgramTest):
             got = sorted(os.path.relpath(os.path.join(t, n), installed)
                          for t, _d, files in os.walk(installed) for n in files)
             self.assertEqual(got, shipped)
-            _match, mismatch, errors = filecmp.cmpfiles(self.options.unpacked, installed, shipped, shallow=False)
+            _same, mismatch, errors = filecmp.cmpfiles(self.options.unpacked, installed, shipped,
+                                                       shallow=False)
             self.assertEqual(mismatch + errors, [], "files that differ from the zip's")
 
 
@@ -139,7 +139,8 @@ def main():
     parser.add_argument("--msi", required=True, help="dist/zunk-VERSION-windows-x64.msi")
     args, rest = parser.parse_known_args()
     with wine.unpacked(args.zip) as unpacked:
-        suite.run(Options(unpacked, os.path.abspath(args.msi), os.path.dirname(os.path.abspath(args.zip))), rest)
+        dist = os.path.dirname(os.path.abspath(args.zip))
+        suite.run(Options(unpacked, os.path.abspath(args.msi), dist), rest)
 
 
 if __name__ == "__main__":
