@@ -92,12 +92,7 @@ class Run:
         self.proc = self.workdir = None
 
     def __enter__(self):
-        try:
-            self.launch()
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
-        return self
+        return processes.entered(self, self.launch)
 
     def launch(self):
         self.workdir = tempfile.mkdtemp(prefix="zunk-run-", dir=self.parent)

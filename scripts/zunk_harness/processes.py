@@ -71,6 +71,17 @@ def stop_group(proc, grace=3.0):
         proc.wait()
 
 
+def entered(manager, start):
+    """For __enter__: runs start() and returns manager; a failed start
+    tears down whatever it brought up (manager.__exit__) before it raises."""
+    try:
+        start()
+    except BaseException:
+        manager.__exit__(None, None, None)
+        raise
+    return manager
+
+
 def wait_exit(proc, timeout=10):
     """The exit code, or None when the process still runs after timeout."""
     try:

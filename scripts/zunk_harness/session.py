@@ -3,6 +3,8 @@
 import atexit
 import shutil
 
+from .processes import entered
+
 
 class Session:
     """A display server and what runs with it: its TOOLS must be installed;
@@ -17,15 +19,9 @@ class Session:
         if missing:
             raise self.MissingTools("missing tools: %s (scripts/install-deps installs them)"
                                     % ", ".join(missing))
-        try:
-            # Also on an interrupted run: the servers die with us, their
-            # files too.
-            atexit.register(self.__exit__, None, None, None)
-            self._start()
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
-        return self
+        # Also on an interrupted run: the servers die with us, their files too.
+        atexit.register(self.__exit__, None, None, None)
+        return entered(self, self._start)
 
     def _start(self):
         raise NotImplementedError
