@@ -3,9 +3,17 @@
 #include <QImage>
 
 #include <cstddef>
-#include <optional>
+#include <memory>
 #include <span>
 #include <vector>
+
+// The pixels one file decoded to, shared by the cache and every picture
+// drawn from them, with the same pixels as drawn scaled to one size, which
+// the pictures make by their own drawing the first time they need it.
+struct DecodedPicture {
+    QImage image;
+    QImage scaled;
+};
 
 // Pictures decoded before, found again by the whole contents of their files
 // and the way they were decoded. The frame files are read at every step but
@@ -13,10 +21,10 @@
 // pixels: a few of them kept spare the decoder most of a step's work.
 //
 // An entry holds a copy of its file's bytes, compared in full on every find
-// (a hash only picks the candidates), and its decoded pixels, which the
-// pictures drawn from it share. Only successful decodes are stored, so a bad
-// file is decoded, and fails, at every load as before. Files larger than
-// MaxFileBytes are never held. Used from the GUI thread only.
+// (the size picks the candidates: comparing a frame's few kilobytes costs
+// less than hashing them), and its decoded pixels. Only successful decodes
+// are stored, so a bad file is decoded, and fails, at every load as before.
+// Files larger than MaxFileBytes are never held. Used from the GUI thread.
 class DecodedPictureCache {
 public:
     // One entry for each of the game's nine frame files.
@@ -31,12 +39,15 @@ public:
     DecodedPictureCache& operator=(const DecodedPictureCache&) = delete;
 
     // The pixels once decoded from exactly these bytes with this choice of
-    // quantising, the only setting (from the screen's depth) a decode takes.
-    std::optional<QImage> Find(std::span<const unsigned char> bytes, bool quantized);
+    // quantising, the only setting (from the screen's depth) a decode takes;
+    // null when there are none.
+    std::shared_ptr<DecodedPicture> Find(std::span<const unsigned char> bytes, bool quantized);
 
     // Keeps a successful decode of bytes, in place of the entry used least
-    // recently when the cache is full.
-    void Store(std::vector<unsigned char> bytes, bool quantized, const QImage& image);
+    // recently when the cache is full. Returns what it keeps, which may be
+    // an entry of the same bytes stored meanwhile, or null.
+    std::shared_ptr<DecodedPicture> Store(
+        std::vector<unsigned char> bytes, bool quantized, const QImage& image);
 
     // Fewer entries drop the ones used least recently; 0 keeps nothing.
     void SetCapacity(std::size_t capacity);
@@ -49,15 +60,13 @@ public:
 
 private:
     struct Entry {
-        std::size_t hash;
         bool quantized;
         std::vector<unsigned char> bytes;
-        QImage image;
+        std::shared_ptr<DecodedPicture> decoded;
     };
 
     // The entry for these bytes and setting, moved to the front; or end().
-    std::vector<Entry>::iterator Lookup(
-        std::span<const unsigned char> bytes, std::size_t hash, bool quantized);
+    std::vector<Entry>::iterator Lookup(std::span<const unsigned char> bytes, bool quantized);
 
     std::size_t capacity_;
     std::vector<Entry> entries_;  // the most recently used first

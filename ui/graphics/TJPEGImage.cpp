@@ -5,7 +5,8 @@
 
 #include <QPainter>
 
-#include <optional>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -29,6 +30,7 @@ void TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes, DecodedPictureC
     grayscale_ = header.grayscale;
     progressive_ = header.progressive;
     decodeTried_ = false;
+    decoded_ = nullptr;
     bitmap_ = QImage();
 }
 
@@ -41,15 +43,16 @@ void TJPEGImage::Decode()
     std::vector<unsigned char> bytes = std::exchange(bytes_, {});
     const bool quantize = grayscale_ || screenBitsPerPixel <= 8;
     if (cache_ != nullptr) {
-        if (std::optional<QImage> decoded = cache_->Find(bytes, quantize)) {
-            bitmap_ = *std::move(decoded);
+        decoded_ = cache_->Find(bytes, quantize);
+        if (decoded_ != nullptr) {
+            bitmap_ = decoded_->image;
             return;
         }
     }
     ++decodeCount;
     JpegDecompressor(bytes.data(), bytes.size()).Decode(bitmap_, quantize);
     if (cache_ != nullptr)
-        cache_->Store(std::move(bytes), quantize, bitmap_);
+        decoded_ = cache_->Store(std::move(bytes), quantize, bitmap_);
 }
 
 // What a screen of few colours does to scale a deeper picture; anywhere
@@ -60,6 +63,31 @@ bool TJPEGImage::ScalesSmoothly() const
     return screenBitsPerPixel <= 8 && screenBitsPerPixel < pictureBits;
 }
 
+// A frame comes back at every few steps, and scaling it to the bird's size
+// costs more than the rest of drawing it; so pixels shared through the cache
+// are scaled once, by the same drawing as below into a copy, and the copy is
+// drawn as it is. Only where the painter neither scales nor moves by part of
+// a pixel: the copy's pixels then land where the scaled ones would.
+bool TJPEGImage::DrawScaledCopy(QPainter& painter, const QRect& dest)
+{
+    const QTransform& device = painter.deviceTransform();
+    if (decoded_ == nullptr || dest.isEmpty() || dest.size() == bitmap_.size()
+        || std::uint64_t(dest.width()) * std::uint64_t(dest.height()) > JpegDecompressor::MaxPixels
+        || device.type() > QTransform::TxTranslate || device.dx() != std::round(device.dx())
+        || device.dy() != std::round(device.dy()))
+        return false;
+    QImage& scaled = decoded_->scaled;
+    if (scaled.size() != dest.size()) {
+        QImage copy(dest.size(), QImage::Format_RGB32);
+        QPainter copyPainter(&copy);
+        copyPainter.drawImage(QRect(QPoint(0, 0), dest.size()), bitmap_);
+        copyPainter.end();
+        scaled = std::move(copy);
+    }
+    painter.drawImage(dest.topLeft(), scaled);
+    return true;
+}
+
 void TJPEGImage::Draw(QPainter& painter, const QRect& dest)
 {
     if (!decodeTried_)
@@ -67,6 +95,8 @@ void TJPEGImage::Draw(QPainter& painter, const QRect& dest)
     if (bitmap_.isNull())
         return;
     const bool smooth = ScalesSmoothly();
+    if (!smooth && DrawScaledCopy(painter, dest))
+        return;
     const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     if (smooth != wasSmooth)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);

@@ -2,9 +2,11 @@
 
 #include <QImage>
 
+#include <memory>
 #include <vector>
 
 class DecodedPictureCache;
+struct DecodedPicture;
 class QPainter;
 class QRect;
 
@@ -51,9 +53,11 @@ public:
 private:
     void Decode();
     bool ScalesSmoothly() const;
+    bool DrawScaledCopy(QPainter& painter, const QRect& dest);
 
     std::vector<unsigned char> bytes_;
     DecodedPictureCache* cache_ = nullptr;
+    std::shared_ptr<DecodedPicture> decoded_;  // shared through the cache
     int width_ = 0;
     int height_ = 0;
     bool grayscale_ = false;

@@ -28,7 +28,7 @@ Bytes File(unsigned char first, std::size_t size = 64)
 bool Holds(DecodedPictureCache& cache, const Bytes& bytes, const QImage& image, bool quantized = false)
 {
     const auto found = cache.Find(bytes, quantized);
-    return found && found->cacheKey() == image.cacheKey();
+    return found != nullptr && found->image.cacheKey() == image.cacheKey();
 }
 
 TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
@@ -57,10 +57,11 @@ TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
     cache.Store(file, true, quantized);
     EXPECT_TRUE(Holds(cache, file, quantized, true));
     EXPECT_TRUE(Holds(cache, file, image, false));
-    // The same decode stored again, as two pictures of one file drawn in turn.
-    cache.Store(file, false, Pixels(qRgb(7, 8, 9)));
+    // The same decode stored again hands out the first one's pixels.
+    const auto kept = cache.Store(file, false, Pixels(qRgb(7, 8, 9)));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->image.cacheKey(), image.cacheKey());
     EXPECT_EQ(cache.Size(), 2u);
-    EXPECT_TRUE(Holds(cache, file, image));
 }
 
 TEST(DecodedPictureCache, ReplacesTheEntryUsedLeastRecently)

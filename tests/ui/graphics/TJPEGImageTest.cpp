@@ -100,6 +100,37 @@ TEST_P(DecodesKind, ReadsHeaderAndDrawsItsColours)
     }
 }
 
+// Pixels shared through a cache are drawn from a copy scaled once, but only
+// where that lands the same pixels as scaling them there: under a painter
+// that scales, turns or moves by part of a pixel they are scaled as always.
+TEST_F(PictureTest, DrawsThroughACacheAsDecodedUnderEveryPainter)
+{
+    const std::vector<unsigned char> bytes = EncodeJpeg(NoisyHalves(110, 70));
+    const std::pair<const char*, QTransform> painters[] = {
+        {"plain", QTransform()},
+        {"moved", QTransform::fromTranslate(7, 3)},
+        {"moved by half a pixel", QTransform::fromTranslate(0.5, 0.5)},
+        {"scaled", QTransform::fromScale(1.5, 1.5)},
+        {"turned", QTransform().rotate(10)},
+    };
+    DecodedPictureCache cache;
+    for (const auto& [name, transform] : painters) {
+        SCOPED_TRACE(name);
+        const auto drawn = [&transform](TJPEGImage& picture) {
+            QImage canvas(200, 120, QImage::Format_RGB32);
+            canvas.fill(Untouched);
+            QPainter painter(&canvas);
+            painter.setTransform(transform);
+            picture.Draw(painter, BirdRect);
+            return canvas;
+        };
+        const QImage decoded = drawn(*Loaded(bytes));
+        for (int load = 1; load <= 2; ++load)
+            EXPECT_TRUE(drawn(*Loaded(bytes, &cache)) == decoded) << "load " << load;
+    }
+    EXPECT_EQ(cache.Size(), 1u);
+}
+
 // A second picture of the same bytes takes the first one's pixels from the
 // cache, exactly as decoding them would give them; on a screen of the other
 // depth the same bytes are decoded again, as that screen has them, unless
