@@ -1,8 +1,10 @@
 // One flight step as the game runs it, against the least any program could
 // do for it. Ours: the real window (Qt's offscreen platform) with copies of
 // the real frame files, the step handler, then the repaint the event loop
-// does once the handler has returned. The floor: read the same three files,
-// decode them with plain libjpeg, scale them to bird size.
+// does once the handler has returned; its frames come decoded from its cache
+// once seen, and again with the cache switched off, every frame decoded at
+// every step. The floor: read the same three files, decode them with plain
+// libjpeg, scale them to bird size.
 //
 // The repaint is the one the loop does: the moved birds, their new pictures
 // and the changed counters have posted an update request to the window, and
@@ -10,11 +12,13 @@
 // rectangles, the counters) and flushes it. A repaint() or grab() of the
 // whole window would redraw all 689 x 478 pixels, which play never does.
 
+#include "DecodedPictureCache.h"
 #include "PlainLibjpeg.h"
 #include "RatioReporter.h"
 #include "TApplication.h"
 #include "TForm1.h"
 #include "TJPEGImage.h"
+#include "TPicture.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -109,25 +113,40 @@ void StartGame()
     WaitFor([] { return false; }, 200);
 }
 
-void FlightStepAndRepaint(benchmark::State& state)
+// The game's steps, with its cache of decoded frame files at the given size
+// (0: every frame decoded at every step, as before the cache).
+void FlightSteps(benchmark::State& state, std::size_t cacheCapacity)
 {
+    DecodedPictureCache& cache = TPicture::FileCache();
+    cache.SetCapacity(cacheCapacity);
     const long decodesBefore = TJPEGImage::DecodeCount();
+    const long hitsBefore = cache.Hits();
     for (auto _ : state) {
         Form1->Game.Timer1Timer();
         QCoreApplication::sendPostedEvents();
     }
+    const long decodes = TJPEGImage::DecodeCount() - decodesBefore;
+    const long hits = cache.Hits() - hitsBefore;
     const double steps = static_cast<double>(state.iterations());
-    state.counters["decodes_per_step"]
-        = static_cast<double>(TJPEGImage::DecodeCount() - decodesBefore) / steps;
-    // A repaint that decoded nothing measured only the step.
-    if (TJPEGImage::DecodeCount() - decodesBefore < 3 * state.iterations())
-        state.SkipWithError("the repaint did not decode the three new pictures");
+    state.counters["decodes_per_step"] = static_cast<double>(decodes) / steps;
+    state.counters["cache_hits_per_step"] = static_cast<double>(hits) / steps;
+    // A repaint that drew no new picture measured only the step.
+    if (decodes + hits < 3 * state.iterations())
+        state.SkipWithError("the repaint did not draw the three new pictures");
     if (!failures.empty())
         state.SkipWithError(("the step failed: " + failures.front()).c_str());
+    cache.SetCapacity(DecodedPictureCache::DefaultCapacity);
 }
+
+void FlightStepAndRepaint(benchmark::State& state)
+{
+    FlightSteps(state, DecodedPictureCache::DefaultCapacity);
+}
+void FlightStepAndRepaintDecoding(benchmark::State& state) { FlightSteps(state, 0); }
 // Process time, not the thread's: Qt may hand part of the drawing to its
 // thread pool.
 BENCHMARK(FlightStepAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(FlightStepAndRepaintDecoding)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void PlainLibjpegFloor(benchmark::State& state)
 {
@@ -170,7 +189,10 @@ int main(int argc, char** argv)
     }
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // The game's own first: scripts/perf takes the first ratio.
     reporter.PrintRatio("FlightStepAndRepaint", "PlainLibjpegFloor", "flight step and repaint", "1.2");
+    reporter.PrintRatio("FlightStepAndRepaintDecoding", "PlainLibjpegFloor",
+        "flight step and repaint, every frame decoded", "1.2");
     benchmark::Shutdown();
     return 0;
 }
