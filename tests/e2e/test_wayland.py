@@ -41,6 +41,9 @@ class WaylandTest(suite.SessionTest):
         with self.game() as game:
             view = game.view
             self.assertEqual(view["shell"], "xdg_shell", "the game is not a native Wayland client")
+            # The compositor finds the menu entry, and with it the icon, by the app id.
+            self.assertIsNotNone(self.options.app_id, "run with --app-id")
+            self.assertEqual(view["app_id"], self.options.app_id)
             self.assertEqual(view["type"], "floating_con")
             # geometry: the size the game asked for when it showed its window;
             # window_rect: the content area sway gives it inside the frame.
