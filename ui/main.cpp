@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "IconPictures.h"
+#include "QtPlatformSettings.h"
 #include "TApplication.h"
 #include "TForm1.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
         return 1;
     }
     TApplication application(argc, argv);
+    ApplyApplicationSettings();
     Application->SetIdentity(ZUNK_APP_ID, ZUNK_VERSION);
     SetWindowIcon();
     Application->CreateForm(Form1);

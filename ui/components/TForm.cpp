@@ -4,6 +4,7 @@
 #include "Guard.h"
 #include "TApplication.h"
 #include "TWinControl.h"
+#include "WindowFrame.h"
 
 #include <QScrollBar>
 #include <QStyle>
@@ -45,7 +46,7 @@ void TForm::SetCaption(const std::string& caption)
     window_->setWindowTitle(QString::fromStdString(caption));
 }
 
-void TForm::SetPosition(int left, int top) { window_->move(left, top); }
+void TForm::SetPosition(int left, int top) { PlaceWindow(*window_, left, top); }
 
 void TForm::SetClientSize(int width, int height)
 {

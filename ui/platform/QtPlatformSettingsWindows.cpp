@@ -2,3 +2,6 @@
 
 // Qt's Windows platform needs nothing set beforehand.
 void ApplyQtPlatformSettings() {}
+
+// The desktop lends the program its fonts.
+void ApplyApplicationSettings() {}
