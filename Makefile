@@ -121,5 +121,29 @@ test-windows: windows
 	PYTHONPATH=scripts python3 tests/windows/test_installer.py --zip $(WINDOWS_ZIP) --msi $(WINDOWS_MSI)
 	PYTHONPATH=scripts python3 tests/windows/test_high_dpi.py --zip $(WINDOWS_ZIP)
 
+# The game as a web page, built with Debian's emscripten against a static Qt
+# and libjpeg-turbo for WebAssembly built once per machine from Debian's
+# sources (about 40 minutes the first time): $(DIST)/zunk-VERSION-web/ and
+# its zip. `make run-web` serves it on http://127.0.0.1:8000/.
+WEB_BUILD ?= build-web
+WEB_ENV = eval "$$(bash scripts/web-toolchain --env)"
+WEB_PREFIX = $$(bash scripts/web-toolchain --print-prefix)
+.PHONY: web run-web test-web
+web:
+	@bash scripts/web-toolchain
+	@$(WEB_ENV) && "$(WEB_PREFIX)/bin/qt-cmake" -S . -B $(WEB_BUILD) -G Ninja \
+	  -DZUNK_WEB_PREFIX="$(WEB_PREFIX)" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(WERROR) >/dev/null
+	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(JOBS)
+	@bash scripts/web-dist $(WEB_BUILD) $(DIST)
+
+run-web: web
+	/usr/bin/python3 scripts/serve-web $(DIST)/zunk-*-web
+
+# The rules' and the pictures' unit tests in Node, then the page in headless
+# Chromium, driven as a player would.
+test-web: web
+	cd $(WEB_BUILD) && ctest --output-on-failure -j2
+	PYTHONPATH=scripts /usr/bin/python3 tests/web/test_web.py --page $(DIST)/zunk-*-web
+
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD) $(DIST)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) $(DIST)

@@ -1,0 +1,255 @@
+"""The game's web page in headless Chromium, served from this machine and
+driven through the DevTools protocol with trusted input, as a player's
+browser would be: the page's messages and policy reports are kept.
+
+    with Browser() as browser, PageServer(folder) as server:
+        page = browser.open(server.url)
+        page.key("Return")
+"""
+
+import base64
+import itertools
+import json
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import urllib.request
+import zlib
+
+import numpy  # python3-numpy
+import websocket  # python3-websocket
+
+from .layout import CLIENT_H, CLIENT_W
+from .pictures import Shot
+from .player import Player
+from .processes import stop, wait_until
+
+CHROMIUM = "chromium"
+from .session import Session
+from .webhost import PageServer  # noqa: F401  (the page's server, for the suites)
+
+def decode_png(png):
+    """An 8-bit RGB or RGBA PNG, as Chromium writes its screenshots, as a
+    Shot of its pixels."""
+    if png[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG picture")
+    pos, idat, header = 8, [], None
+    while pos < len(png):
+        length, kind = struct.unpack(">I4s", png[pos:pos + 8])
+        body = png[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat.append(body)
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError("PNG of a kind this reader does not take")
+    bpp = 3 if colour == 2 else 4
+    stride = width * bpp
+    rows = numpy.frombuffer(zlib.decompress(b"".join(idat)), numpy.uint8).reshape(height, stride + 1)
+    kinds, data = rows[:, 0], rows[:, 1:].astype(numpy.int32)
+    # Screenshots taken for speed filter every row by the one above it (or
+    # not at all): undone down each column at once. Other filters row by row.
+    if set(kinds.tolist()) <= {0, 2}:
+        for y in range(1, height):
+            if kinds[y] == 2:
+                data[y] += data[y - 1]
+            data[y] &= 0xFF
+        return Shot(data.astype(numpy.uint8).tobytes(), width, height, stride, bpp, (0, 1, 2))
+    out = bytearray(stride * height)
+    prev = bytearray(stride)
+    for y in range(height):
+        kind = int(kinds[y])
+        line = bytearray(rows[y, 1:].tobytes())
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        out[y * stride:(y + 1) * stride] = line
+        prev = line
+    return Shot(bytes(out), width, height, stride, bpp, (0, 1, 2))
+
+
+class Browser(Session):
+    """Headless Chromium with software WebGL, on a private profile, that
+    reaches no host but this machine's."""
+
+    TOOLS = (CHROMIUM,)
+
+    def _start(self):
+        self.profile = tempfile.mkdtemp(prefix="zunk-chromium-")
+        self.proc = None
+        args = [CHROMIUM, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--disable-quic",
+                "--disable-features=Translate,MediaRouter,OptimizationHints",
+                "--remote-debugging-port=0", "--user-data-dir=" + self.profile,
+                "--window-size=1024,800", "about:blank"]
+        if os.geteuid() == 0:
+            # Chromium's sandbox refuses to run as root.
+            args.insert(1, "--no-sandbox")
+        self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                     start_new_session=True)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        if not wait_until(lambda: os.path.exists(port_file) and open(port_file).read().strip(), 30):
+            raise RuntimeError("Chromium did not open its DevTools port")
+        self.port = int(open(port_file).read().split()[0])
+
+    def open(self, url, width=CLIENT_W + 200, height=CLIENT_H + 300):
+        """A new tab showing url, with its messages recorded from the start."""
+        request = urllib.request.Request("http://127.0.0.1:%d/json/new?about:blank" % self.port,
+                                         method="PUT")
+        with urllib.request.urlopen(request, timeout=10) as answer:
+            target = json.load(answer)
+        page = Page(target["webSocketDebuggerUrl"])
+        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=1, mobile=False)
+        page.navigate(url)
+        return page
+
+    def __exit__(self, *exc):
+        if getattr(self, "proc", None) is not None:
+            stop(self.proc)
+            self.proc = None
+        if getattr(self, "profile", None):
+            shutil.rmtree(self.profile, ignore_errors=True)
+            self.profile = None
+
+
+class Page(Player):
+    """One tab, through its DevTools connection. Coordinates of click(),
+    move() and shot() are the game's client coordinates, counted from the
+    corner of the page's game canvas."""
+
+    client_w = CLIENT_W
+
+    def __init__(self, socket_url):
+        self.ws = websocket.create_connection(socket_url, timeout=30, suppress_origin=True)
+        self.ids = itertools.count(1)
+        self.messages = []  # (level, text) of the console and the browser's log
+        self.violations = []  # the policy's reports
+        self.origin = (0, 0)
+        for domain in ("Page", "Runtime", "Log"):
+            self.call(domain + ".enable")
+
+    def call(self, method, **params):
+        """Sends one command and returns its result, keeping the events that
+        arrive meanwhile."""
+        ident = next(self.ids)
+        self.ws.send(json.dumps({"id": ident, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == ident:
+                if "error" in message:
+                    raise RuntimeError("%s: %s" % (method, message["error"]))
+                return message.get("result", {})
+            self._event(message)
+
+    def _event(self, message):
+        method, params = message.get("method"), message.get("params", {})
+        if method == "Runtime.consoleAPICalled":
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
+            self.messages.append((params["type"], text))
+        elif method == "Runtime.exceptionThrown":
+            details = params["exceptionDetails"]
+            self.messages.append(("error", details.get("exception", {}).get("description")
+                                  or details.get("text")))
+        elif method == "Log.entryAdded":
+            entry = params["entry"]
+            self.messages.append((entry["level"], entry["text"]))
+            if "Content Security Policy" in entry["text"] or entry.get("source") == "security":
+                self.violations.append(entry["text"])
+
+    def pump(self, seconds=0.0):
+        """Takes the events that arrived, waiting up to seconds for more."""
+        self.ws.settimeout(max(seconds, 0.01))
+        end = time.monotonic() + seconds
+        try:
+            while True:
+                self._event(json.loads(self.ws.recv()))
+                if time.monotonic() >= end:
+                    break
+        except websocket.WebSocketTimeoutException:
+            pass
+        finally:
+            self.ws.settimeout(30)
+
+    def errors(self):
+        self.pump()
+        return [text for level, text in self.messages if level == "error"]
+
+    def navigate(self, url):
+        self.call("Page.navigate", url=url)
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"]))
+        return result["result"].get("value")
+
+    def wait_for(self, expression, timeout):
+        """Waits until the page's expression is true; its last value."""
+        return wait_until(lambda: self.evaluate(expression), timeout, interval=0.2)
+
+    def canvas_rect(self):
+        """The game canvas's place and size in CSS pixels, or None."""
+        return self.evaluate("(() => { const c = document.querySelector('#game canvas');"
+                             " if (!c) return null; const r = c.getBoundingClientRect();"
+                             " return [r.left, r.top, r.width, r.height]; })()")
+
+    def attach_canvas(self):
+        rect = self.canvas_rect()
+        self.origin = (round(rect[0]), round(rect[1]))
+        return rect
+
+    def shot(self, rect=(0, 0, CLIENT_W, CLIENT_H)):
+        """The canvas's pixels, client coordinates, as a Shot."""
+        x, y, w, h = rect
+        png = base64.b64decode(self.call(
+            "Page.captureScreenshot", format="png", optimizeForSpeed=True,
+            clip={"x": self.origin[0] + x, "y": self.origin[1] + y, "width": w, "height": h,
+                  "scale": 1})["data"])
+        shot = decode_png(png)
+        shot.ox, shot.oy = -x, -y
+        return shot
+
+    def _mouse(self, kind, x, y, button="none", clicks=0):
+        self.call("Input.dispatchMouseEvent", type=kind, x=self.origin[0] + x, y=self.origin[1] + y,
+                  button=button, clickCount=clicks)
+
+    def move(self, x, y):
+        self._mouse("mouseMoved", x, y)
+
+    def click(self, x, y):
+        self.move(x, y)
+        self._mouse("mousePressed", x, y, "left", 1)
+        self._mouse("mouseReleased", x, y, "left", 1)
+
+    KEYS = {"Return": ("Enter", 13, "\r"), "Escape": ("Escape", 27, ""), "Tab": ("Tab", 9, ""),
+            "space": (" ", 32, " ")}
+
+    def key(self, name):
+        """Presses and releases one key, as a keyboard would."""
+        key, code, text = self.KEYS[name]
+        common = {"key": key, "code": key if key != " " else "Space",
+                  "windowsVirtualKeyCode": code, "nativeVirtualKeyCode": code}
+        self.call("Input.dispatchKeyEvent", type="keyDown", text=text, unmodifiedText=text, **common)
+        self.call("Input.dispatchKeyEvent", type="keyUp", **common)
+
+    def close(self):
+        self.ws.close()
