@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "Accessibility.h"
+#include "EventLoop.h"
 #include "Guard.h"
 #include "HeldKeyFilter.h"
 #include "HintController.h"
@@ -124,7 +125,7 @@ int TApplication::Run()
     if (failedToStart_ || mainForm_ == nullptr)
         return 1;
     mainForm_->Show();
-    return qt_->exec();
+    return RunEventLoop(*qt_);
 }
 
 void TApplication::Terminate()
@@ -139,9 +140,9 @@ void TApplication::Terminate()
     // handler), the end waits for the loop to start.
     if (QThread::currentThread()->loopLevel() == 0)
         QMetaObject::invokeMethod(
-            qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            qt_.get(), [] { EndEventLoop(0); }, Qt::QueuedConnection);
     else
-        QCoreApplication::exit(0);
+        EndEventLoop(0);
 }
 
 std::string TApplication::ReportText(const std::string& message)
