@@ -1,7 +1,6 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "IconPictures.h"
-#include "QtPlatformSettings.h"
 #include "TApplication.h"
 #include "TForm1.h"
 
@@ -49,7 +48,6 @@ int main(int argc, char** argv)
         return 1;
     }
     TApplication application(argc, argv);
-    ApplyApplicationSettings();
     Application->SetIdentity(ZUNK_APP_ID, ZUNK_VERSION);
     SetWindowIcon();
     Application->CreateForm(Form1);

@@ -40,11 +40,14 @@ void ShowMessageBox(const std::string& caption, const std::string& text)
             window->setCursor(beneath->cursor());
 }
 
-// The platform's settings go first: some are read as Qt connects.
+// The platform's settings go first: some are read as Qt connects, others
+// need the application object.
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv)
 {
     ApplyQtPlatformSettings();
-    return std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    ApplyApplicationSettings();
+    return application;
 }
 
 }  // namespace
