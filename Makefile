@@ -143,7 +143,7 @@ run-web: web
 # Chromium, driven as a player would.
 test-web: web
 	cd $(WEB_BUILD) && ctest --output-on-failure -j2
-	PYTHONPATH=scripts /usr/bin/python3 tests/web/test_web.py --page $(DIST)/zunk-*-web
+	PYTHONPATH=scripts /usr/bin/python3 tests/web/test_web.py --page $(DIST)/zunk-*-web --frames assets/frames
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) $(DIST)

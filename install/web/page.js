@@ -81,6 +81,8 @@
       status.textContent = "Starting…";
       return createZunk({
         wasmBinary: wasmBinary,
+        // The program's name, as a desktop's command line would give it.
+        thisProgram: "zunk",
         qtContainerElements: [game],
         // The frames are the game's working folder, as on the desktop.
         preRun: [function (module) { module.FS.chdir("/zunk"); }],

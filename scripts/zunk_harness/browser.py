@@ -105,9 +105,16 @@ class Browser(Session):
         self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                      start_new_session=True)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
-        if not wait_until(lambda: os.path.exists(port_file) and open(port_file).read().strip(), 30):
+
+        def port():
+            try:
+                with open(port_file) as f:
+                    return int(f.read().split()[0])
+            except (OSError, IndexError, ValueError):
+                return None
+        self.port = wait_until(port, 30)
+        if not self.port:
             raise RuntimeError("Chromium did not open its DevTools port")
-        self.port = int(open(port_file).read().split()[0])
 
     def open(self, url, width=CLIENT_W + 200, height=CLIENT_H + 300):
         """A new tab showing url, with its messages recorded from the start."""

@@ -3,16 +3,19 @@ serves it, with trusted input through the DevTools protocol: it loads under
 its own policy, shows the window at its size with the keyboard on it, plays
 as on the desktop, and says so when the game has ended.
 
-Run as `python3 test_web.py --page dist/zunk-VERSION-web [unittest args]`,
+Run as `python3 test_web.py --page dist/zunk-VERSION-web --frames
+assets/frames [unittest args]`,
 with the harness (scripts/) on PYTHONPATH."""
 
 import argparse
 import os
+import shutil
+import tempfile
 import time
 
 from zunk_harness import suite
 from zunk_harness.browser import Browser, PageServer
-from zunk_harness.layout import (CLIENT_H, CLIENT_W, CLOCK_AREA, EXIT_BUTTON, HINT_POINT,
+from zunk_harness.layout import (BIRDS, CLIENT_H, CLIENT_W, CLOCK_AREA, EXIT_BUTTON, HINT_POINT,
                                  PAUSE_BUTTON, SKY_POINT, center)
 from zunk_harness.player import assert_sky_shot_misses
 
@@ -20,11 +23,16 @@ BIRD3, BIRD3_HUNTER_SPEED = 2, 6
 STARTED = "document.querySelector('#game canvas') !== null && document.getElementById('status').hidden"
 
 
-class PageTest(suite.SessionTest):
+class PageCase(suite.SessionTest):
+    """One Chromium for a class's tests, a fresh server and tab for each."""
+
     SESSION = Browser
 
+    def folder(self):
+        return self.options.page
+
     def setUp(self):
-        self.server = PageServer(self.options.page).__enter__()
+        self.server = PageServer(self.folder()).__enter__()
         self.addCleanup(self.server.__exit__, None, None, None)
         self.page = self.session.open(self.server.url)
         self.addCleanup(self.page.close)
@@ -47,19 +55,21 @@ class PageTest(suite.SessionTest):
         changed = not self.page.shot(CLOCK_AREA).same(before, CLOCK_AREA)
         self.assertEqual(changed, running, "the clock %s" % ("stood" if running else "moved"))
 
+
+class PageTest(PageCase):
+
     def test_the_page_shows_the_window_at_its_size_with_the_keyboard_on_it(self):
         self.assertEqual(self.page.evaluate("document.title"), "ZUNK!!!")
         x, y, w, h = self.page.canvas_rect()
         self.assertEqual((w, h), (CLIENT_W, CLIENT_H), "the game's canvas is not the client area")
         self.assertEqual(self.page.evaluate("document.activeElement.tagName"), "CANVAS",
                          "the keyboard is not on the game")
-        # The window fills the canvas unframed: its background reaches the
-        # corners, where a frame would draw its border.
-        shot = self.page.shot()
-        corners = [next(shot.pixels((cx, cy, 1, 1)))[2:] for cx, cy in
-                   ((0, 0), (CLIENT_W - 1, 0), (0, CLIENT_H - 1), (CLIENT_W - 1, CLIENT_H - 1))]
-        for colour in corners:
-            self.assertNotEqual(colour, (255, 255, 255), "a corner of the canvas is blank")
+        # The window fills the canvas unframed: each bird is where the
+        # window puts it in client coordinates, not below a title bar.
+        lefts = self.page.lefts(self.page.shot())
+        for bird, (left, rect) in enumerate(zip(lefts, BIRDS)):
+            self.assertIsNotNone(left, "bird %d is not at its height" % (bird + 1))
+            self.assertTrue(rect[0] <= left < rect[0] + rect[2], "bird %d is not at its place" % (bird + 1))
         self.assert_clean()
 
     def test_return_on_start_runs_the_clock_and_pause_stops_it(self):
@@ -105,11 +115,55 @@ class PageTest(suite.SessionTest):
         self.assert_clean()
 
 
+class BrokenFramePageTest(PageCase):
+    """The page with b1.jpg made unreadable inside the packed frames."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.broken = tempfile.mkdtemp(prefix="zunk-web-broken-")
+        shutil.copytree(cls.options.page, cls.broken, dirs_exist_ok=True)
+        with open(os.path.join(cls.options.frames, "b1.jpg"), "rb") as f:
+            frame = f.read()
+        packed = os.path.join(cls.broken, "zunk.data")
+        with open(packed, "rb") as f:
+            data = f.read()
+        at = data.index(frame)
+        with open(packed, "wb") as f:
+            f.write(data[:at] + bytes(len(frame)) + data[at + len(frame):])
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.broken, ignore_errors=True)
+        super().tearDownClass()
+
+    def folder(self):
+        return self.broken
+
+    def test_a_broken_frame_is_reported_in_a_modal_box_and_again_at_the_next_step(self):
+        middle = (CLIENT_W // 2 - 60, CLIENT_H // 2 - 40, 120, 80)
+        before = self.page.shot(middle)
+        self.page.key("Return")
+        time.sleep(1.5)
+        self.assertTrue(self.page.shot(middle).changes(before, middle), "no box in the middle of the window")
+        # Modal: EXIT behind the box does nothing.
+        self.page.click(*center(EXIT_BUTTON))
+        time.sleep(1.0)
+        self.assertFalse(self.page.evaluate("!document.getElementById('ended').hidden"),
+                         "EXIT worked behind the modal error box")
+        # Return closes it; the file is still bad, so the next step reports it again.
+        self.page.key("Return")
+        time.sleep(1.0)
+        self.assertTrue(self.page.shot(middle).changes(before, middle), "the box did not come back")
+        self.assert_clean()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True, help="the page's folder (make web)")
+    parser.add_argument("--frames", required=True, help="the frame files the page packs")
     args, rest = parser.parse_known_args()
-    suite.run(argparse.Namespace(page=os.path.abspath(args.page)), rest)
+    suite.run(argparse.Namespace(page=os.path.abspath(args.page), frames=os.path.abspath(args.frames)), rest)
 
 
 if __name__ == "__main__":

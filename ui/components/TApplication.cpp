@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <cctype>
@@ -141,7 +140,7 @@ void TApplication::Terminate()
     }
     // Asked before the loop runs (from the report of a failing creation
     // handler), the end waits for the loop to start.
-    if (QThread::currentThread()->loopLevel() == 0)
+    if (!EventLoopRunning())
         QMetaObject::invokeMethod(
             qt_.get(), [] { EndEventLoop(0); }, Qt::QueuedConnection);
     else
