@@ -114,8 +114,10 @@ TEST_F(PictureTest, DrawsThroughACacheAsDecodedUnderEveryPainter)
         {"turned", QTransform().rotate(10)},
     };
     DecodedPictureCache cache;
-    for (const auto& [name, transform] : painters) {
+    for (const auto& [name, painterTransform] : painters) {
         SCOPED_TRACE(name);
+        // A lambda takes no structured binding with clang 14 (the browser build).
+        const QTransform& transform = painterTransform;
         const auto drawn = [&transform](TJPEGImage& picture) {
             QImage canvas(200, 120, QImage::Format_RGB32);
             canvas.fill(Untouched);
