@@ -1,20 +1,15 @@
 # Writes OUTPUT, a C++ file holding the stored JPEGs of STORED_DIR as byte arrays behind the
 # accessors of StoredPictures.h. Run by the build with cmake -P whenever a picture changes.
 
+include("${CMAKE_CURRENT_LIST_DIR}/ByteArray.cmake")
+
 set(_names background bird1 bird2 bird3)
 set(_arrays kBackground kBird1 kBird2 kBird3)
 
 set(_text "// Generated from assets/stored by EmbedPictures.cmake; do not edit.\n\n")
 string(APPEND _text "#include \"StoredPictures.h\"\n\nnamespace zunk::assets {\nnamespace {\n\n")
 foreach(_name _array IN ZIP_LISTS _names _arrays)
-  set(_file "${STORED_DIR}/${_name}.jpg")
-  file(READ "${_file}" _hex HEX)
-  if(_hex STREQUAL "")
-    message(FATAL_ERROR "${_file} is missing or empty")
-  endif()
-  string(REGEX REPLACE "(..)" "0x\\1," _bytes "${_hex}")
-  string(REGEX REPLACE "((0x..,){16})" "\\1\n" _bytes "${_bytes}")
-  string(APPEND _text "constexpr unsigned char ${_array}[] = {\n${_bytes}\n};\n\n")
+  zunk_byte_array("${STORED_DIR}/${_name}.jpg" ${_array} _text)
 endforeach()
 string(APPEND _text [=[} // namespace
 
