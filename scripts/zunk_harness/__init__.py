@@ -20,6 +20,9 @@ more module beside these:
 - wine: zunk.exe from its zip, under Wine on the desktop;
 - sway, wayland_pointer, wayland_game: the game natively on a headless
   sway;
+- icons: the window's icons as the desktop reads them;
+- webhost, browser: the web page served as a static host serves it, and
+  headless Chromium driven through the DevTools protocol;
 - perf: the performance figures, measured (perf.measure) and reported
   (perf.report).
 
