@@ -5,10 +5,12 @@
 #include <utility>
 
 std::vector<DecodedPictureCache::Entry>::iterator DecodedPictureCache::Lookup(
-    std::span<const unsigned char> bytes, bool quantized)
+    std::span<const unsigned char> bytes, std::optional<bool> quantized)
 {
+    if (bytes.size() > MaxFileBytes)
+        return entries_.end();
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-        return entry.quantized == quantized && entry.bytes.size() == bytes.size()
+        return (!quantized || entry.quantized == *quantized) && entry.bytes.size() == bytes.size()
             && (bytes.empty() || std::memcmp(entry.bytes.data(), bytes.data(), bytes.size()) == 0);
     });
     if (found == entries_.end())
@@ -20,8 +22,6 @@ std::vector<DecodedPictureCache::Entry>::iterator DecodedPictureCache::Lookup(
 std::shared_ptr<DecodedPicture> DecodedPictureCache::Find(
     std::span<const unsigned char> bytes, bool quantized)
 {
-    if (bytes.size() > MaxFileBytes)
-        return nullptr;
     const auto found = Lookup(bytes, quantized);
     if (found == entries_.end())
         return nullptr;
@@ -29,8 +29,14 @@ std::shared_ptr<DecodedPicture> DecodedPictureCache::Find(
     return found->decoded;
 }
 
+const JpegHeader* DecodedPictureCache::FindHeader(std::span<const unsigned char> bytes)
+{
+    const auto found = Lookup(bytes, std::nullopt);
+    return found == entries_.end() ? nullptr : &found->header;
+}
+
 std::shared_ptr<DecodedPicture> DecodedPictureCache::Store(
-    std::vector<unsigned char> bytes, bool quantized, const QImage& image)
+    std::vector<unsigned char> bytes, const JpegHeader& header, bool quantized, const QImage& image)
 {
     if (capacity_ == 0 || bytes.size() > MaxFileBytes || image.isNull())
         return nullptr;
@@ -41,7 +47,7 @@ std::shared_ptr<DecodedPicture> DecodedPictureCache::Store(
         entries_.pop_back();
     bytes.shrink_to_fit();
     auto decoded = std::make_shared<DecodedPicture>(DecodedPicture {image, QImage()});
-    entries_.insert(entries_.begin(), Entry {quantized, std::move(bytes), decoded});
+    entries_.insert(entries_.begin(), Entry {quantized, header, std::move(bytes), decoded});
     return decoded;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "JpegDecompressor.h"
+
 #include <QImage>
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,7 +25,8 @@ struct DecodedPicture {
 //
 // An entry holds a copy of its file's bytes, compared in full on every find
 // (the size picks the candidates: comparing a frame's few kilobytes costs
-// less than hashing them), and its decoded pixels. Only successful decodes
+// less than hashing them), what their header says, and their decoded
+// pixels. Only successful decodes
 // are stored, so a bad file is decoded, and fails, at every load as before.
 // Files larger than MaxFileBytes are never held. Used from the GUI thread.
 class DecodedPictureCache {
@@ -43,11 +47,17 @@ public:
     // null when there are none.
     std::shared_ptr<DecodedPicture> Find(std::span<const unsigned char> bytes, bool quantized);
 
+    // What the header of exactly these bytes said when they were decoded
+    // with either setting; null when they never were. Reading a header takes
+    // the decoder half as long again as comparing the bytes, and the same
+    // bytes always say the same. The pointer lasts until the next change.
+    const JpegHeader* FindHeader(std::span<const unsigned char> bytes);
+
     // Keeps a successful decode of bytes, in place of the entry used least
     // recently when the cache is full. Returns what it keeps, which may be
     // an entry of the same bytes stored meanwhile, or null.
     std::shared_ptr<DecodedPicture> Store(
-        std::vector<unsigned char> bytes, bool quantized, const QImage& image);
+        std::vector<unsigned char> bytes, const JpegHeader& header, bool quantized, const QImage& image);
 
     // Fewer entries drop the ones used least recently; 0 keeps nothing.
     void SetCapacity(std::size_t capacity);
@@ -61,12 +71,14 @@ public:
 private:
     struct Entry {
         bool quantized;
+        JpegHeader header;
         std::vector<unsigned char> bytes;
         std::shared_ptr<DecodedPicture> decoded;
     };
 
-    // The entry for these bytes and setting, moved to the front; or end().
-    std::vector<Entry>::iterator Lookup(std::span<const unsigned char> bytes, bool quantized);
+    // The entry for these bytes, and this setting when one is given, moved
+    // to the front; or end().
+    std::vector<Entry>::iterator Lookup(std::span<const unsigned char> bytes, std::optional<bool> quantized);
 
     std::size_t capacity_;
     std::vector<Entry> entries_;  // the most recently used first

@@ -21,7 +21,9 @@ long TJPEGImage::DecodeCount() { return decodeCount; }
 void TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes, DecodedPictureCache* cache)
 {
     JpegHeader header;
-    if (!bytes.empty())
+    if (const JpegHeader* known = cache != nullptr ? cache->FindHeader(bytes) : nullptr)
+        header = *known;
+    else if (!bytes.empty())
         header = JpegDecompressor(bytes.data(), bytes.size()).ReadHeader();
     bytes_ = std::move(bytes);
     cache_ = cache;
@@ -52,7 +54,8 @@ void TJPEGImage::Decode()
     ++decodeCount;
     JpegDecompressor(bytes.data(), bytes.size()).Decode(bitmap_, quantize);
     if (cache_ != nullptr)
-        decoded_ = cache_->Store(std::move(bytes), quantize, bitmap_);
+        decoded_
+            = cache_->Store(std::move(bytes), {width_, height_, grayscale_, progressive_}, quantize, bitmap_);
 }
 
 // What a screen of few colours does to scale a deeper picture; anywhere

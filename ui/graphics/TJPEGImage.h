@@ -22,8 +22,9 @@ public:
     // Keeps bytes as the picture's file and reads its header, unless there
     // are no bytes at all: an empty file is accepted here and fails at its
     // first draw. Throws EJPEG and leaves the picture as it was. With a
-    // cache, the first draw takes the pixels decoded before from the same
-    // bytes when it holds them, and leaves a successful decode there.
+    // cache that holds the same bytes, the header and, at the first draw,
+    // the pixels are those they gave before; a successful decode is left
+    // there.
     void LoadFromBytes(std::vector<unsigned char> bytes, DecodedPictureCache* cache = nullptr);
 
     int Width() const { return width_; }

@@ -4,11 +4,14 @@
 
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+
+constexpr JpegHeader Header {4, 2, false, true};
 
 // A picture of its own for each entry, told apart by its colour.
 QImage Pixels(QRgb colour)
@@ -36,7 +39,7 @@ TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
     DecodedPictureCache cache;
     const Bytes file = File('a');
     const QImage image = Pixels(qRgb(1, 2, 3));
-    cache.Store(file, false, image);
+    cache.Store(file, Header, false, image);
 
     EXPECT_TRUE(Holds(cache, Bytes(file), image)) << "a copy of the bytes elsewhere";
     Bytes lastByte = file;
@@ -51,14 +54,21 @@ TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
         EXPECT_FALSE(cache.Find(bytes, false)) << name;
     EXPECT_FALSE(cache.Find(file, true)) << "the same bytes quantised";
     EXPECT_EQ(cache.Hits(), 1);
+    // The header is the bytes' own, whatever the setting.
+    const JpegHeader* header = cache.FindHeader(Bytes(file));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(std::tuple(header->width, header->height, header->grayscale, header->progressive),
+        std::tuple(Header.width, Header.height, Header.grayscale, Header.progressive));
+    EXPECT_FALSE(cache.FindHeader(lastByte));
+    EXPECT_FALSE(cache.FindHeader(Bytes()));
 
     // The other setting is an entry of its own beside the first.
     const QImage quantized = Pixels(qRgb(4, 5, 6));
-    cache.Store(file, true, quantized);
+    cache.Store(file, Header, true, quantized);
     EXPECT_TRUE(Holds(cache, file, quantized, true));
     EXPECT_TRUE(Holds(cache, file, image, false));
     // The same decode stored again hands out the first one's pixels.
-    const auto kept = cache.Store(file, false, Pixels(qRgb(7, 8, 9)));
+    const auto kept = cache.Store(file, Header, false, Pixels(qRgb(7, 8, 9)));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->image.cacheKey(), image.cacheKey());
     EXPECT_EQ(cache.Size(), 2u);
@@ -69,11 +79,11 @@ TEST(DecodedPictureCache, ReplacesTheEntryUsedLeastRecently)
     DecodedPictureCache cache(3);
     const Bytes a = File('a'), b = File('b'), c = File('c'), d = File('d');
     const QImage pa = Pixels(1), pb = Pixels(2), pc = Pixels(3), pd = Pixels(4);
-    cache.Store(a, false, pa);
-    cache.Store(b, false, pb);
-    cache.Store(c, false, pc);
+    cache.Store(a, Header, false, pa);
+    cache.Store(b, Header, false, pb);
+    cache.Store(c, Header, false, pc);
     EXPECT_TRUE(Holds(cache, a, pa));  // now b is the oldest
-    cache.Store(d, false, pd);
+    cache.Store(d, Header, false, pd);
     EXPECT_EQ(cache.Size(), 3u);
     EXPECT_FALSE(cache.Find(b, false));
     EXPECT_TRUE(Holds(cache, a, pa));
@@ -85,7 +95,7 @@ TEST(DecodedPictureCache, ReplacesTheEntryUsedLeastRecently)
     EXPECT_EQ(cache.Size(), 1u);
     EXPECT_TRUE(Holds(cache, d, pd));
     cache.SetCapacity(0);
-    cache.Store(a, false, pa);
+    cache.Store(a, Header, false, pa);
     EXPECT_EQ(cache.Size(), 0u);
     EXPECT_FALSE(cache.Find(d, false));
 }
@@ -96,12 +106,12 @@ TEST(DecodedPictureCache, HoldsNoLargeFileAndNoFailedDecode)
     const Bytes largest = File('l', DecodedPictureCache::MaxFileBytes);
     const Bytes larger = File('l', DecodedPictureCache::MaxFileBytes + 1);
     const QImage image = Pixels(5);
-    cache.Store(larger, false, image);
+    cache.Store(larger, Header, false, image);
     EXPECT_EQ(cache.Size(), 0u);
     EXPECT_FALSE(cache.Find(larger, false));
-    cache.Store(File('n'), false, QImage());
+    cache.Store(File('n'), Header, false, QImage());
     EXPECT_EQ(cache.Size(), 0u);
-    cache.Store(largest, false, image);
+    cache.Store(largest, Header, false, image);
     EXPECT_TRUE(Holds(cache, largest, image));
 }
 

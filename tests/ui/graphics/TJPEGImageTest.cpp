@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,9 @@ TEST_P(DecodesKind, ThroughACacheAsDecoded)
         auto first = Loaded(bytes, &cache);
         EXPECT_EQ(Drawn(*first), decoded);
         auto second = Loaded(bytes, &cache);
+        EXPECT_EQ(
+            std::tuple(second->Width(), second->Height(), second->Grayscale(), second->ProgressiveEncoding()),
+            std::tuple(64, 32, kind.grayscale, kind.progressive));
         EXPECT_EQ(Drawn(*second), decoded);
         const bool decodedAlready = screenBits != kind.screenBits && kind.grayscale;
         EXPECT_EQ(TJPEGImage::DecodeCount(), before + (decodedAlready ? 0 : 1));
