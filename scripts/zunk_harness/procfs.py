@@ -33,6 +33,28 @@ def cpu_seconds(pid):
     return total / 1e9
 
 
+def thread_times(pid):
+    """{thread id: its time on a processor in nanoseconds} of the threads
+    alive now."""
+    times = {}
+    for tid in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
+                times[tid] = int(f.read().split()[0])
+        except FileNotFoundError:
+            pass
+    return times
+
+
+def seconds_between(before, after):
+    """Processor time between two thread_times() readings of one process,
+    to the nanosecond; None when a thread ended in between, whose time since
+    the first reading is lost (cpu_ticks() still counts it)."""
+    if any(tid not in after for tid in before):
+        return None
+    return sum(ns - before.get(tid, 0) for tid, ns in after.items()) / 1e9
+
+
 def status_kib(pid, key):
     """A figure of /proc/PID/status in KiB, such as VmRSS (resident memory)
     or VmHWM (its peak); None when the process is gone."""

@@ -30,7 +30,7 @@ PROBE_STEP = 8  # every 8th pixel across and down
 
 # The programs measured beside the game, with the game's target against each
 # for processor time in play; those that must read the frame files as it does.
-REFERENCES = (("lean", 1.3), ("floor", 1.1), ("naive", 0.6))
+REFERENCES = (("lean", 1.2), ("floor", 0.6), ("naive", 0.6))
 READS_FRAMES = ("game", "floor", "naive")
 
 
@@ -224,6 +224,14 @@ def measure_idle(programs, seconds):
         return counted
 
 
+def cpu_seconds(before, after):
+    """Processor time between two (thread_times, cpu_ticks) readings."""
+    precise = procfs.seconds_between(before[0], after[0])
+    if precise is not None:
+        return precise
+    return (after[1] - before[1]) / procfs.TICKS_PER_SECOND
+
+
 def play(desktop, name, argv, seconds, frame_bytes):
     """One fresh start, Return on START, then seconds of play with no shot:
     (share of a core, Xvfb's share, frame files read a second, VmHWM kB)."""
@@ -232,18 +240,21 @@ def play(desktop, name, argv, seconds, frame_bytes):
         pid, xvfb = program.proc.pid, desktop.xvfb.pid
         read0 = procfs.bytes_read(pid)
         desktop.xdotool("key", "Return")
-        t0, cpu0, server0 = time.monotonic(), procfs.cpu_ticks(pid), procfs.cpu_ticks(xvfb)
+        # To the nanosecond from the threads' own counters; in clock ticks
+        # only should a thread end meanwhile.
+        before = [(procfs.thread_times(p), procfs.cpu_ticks(p)) for p in (pid, xvfb)]
+        t0 = time.monotonic()
         time.sleep(seconds)
-        t1, cpu1, server1 = time.monotonic(), procfs.cpu_ticks(pid), procfs.cpu_ticks(xvfb)
+        t1 = time.monotonic()
+        after = [(procfs.thread_times(p), procfs.cpu_ticks(p)) for p in (pid, xvfb)]
         program.check_alive()
+        cpu, server = (cpu_seconds(b, a) for b, a in zip(before, after))
         reads = (procfs.bytes_read(pid) - read0) / frame_bytes / (t1 - t0)
         # Three frame files a step, ten steps a second.
         if name in READS_FRAMES and reads < 15:
             raise PerfError("%s does not seem to have played: %.1f frame files read a second"
                             % (name, reads))
-        tick = procfs.TICKS_PER_SECOND
-        return ((cpu1 - cpu0) / tick / (t1 - t0), (server1 - server0) / tick / (t1 - t0), reads,
-                procfs.peak_resident_kib(pid))
+        return cpu / (t1 - t0), server / (t1 - t0), reads, procfs.peak_resident_kib(pid)
 
 
 def measure_play(desktop, programs, seconds, rounds):

@@ -58,11 +58,13 @@ def play_rows(played):
                      "<= %.1fx" % target, verdict(median <= target)))
     hwm = {name: [r[3] for r in rounds] for name, rounds in played.items()}
     for ref, _ in REFERENCES:
+        median = ratios(hwm["game"], hwm[ref])[0]
         rows.append(("peak resident memory after play, game / %s" % ref,
                      "%s; %.1f / %.1f MiB, medians" % (ratio_text(hwm["game"], hwm[ref]),
                                                        statistics.median(hwm["game"]) / 1024,
                                                        statistics.median(hwm[ref]) / 1024),
-                     "-", "info"))
+                     "<= 1.1x" if ref == "lean" else "-",
+                     verdict(median <= 1.1) if ref == "lean" else "info"))
     return rows
 
 
