@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JpegDecompressor.h"
+#include "JpegHeader.h"
 
 #include <QImage>
 

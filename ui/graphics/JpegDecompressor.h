@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JpegHeader.h"
+
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -8,14 +10,6 @@
 #include <jpeglib.h>
 
 class QImage;
-
-// What a JPEG header says about its picture.
-struct JpegHeader {
-    int width = 0;
-    int height = 0;
-    bool grayscale = false;
-    bool progressive = false;
-};
 
 // One libjpeg decompressor over bytes the caller keeps alive, for one use:
 // reading a header or decoding a picture. It lives exactly as long as this
