@@ -29,10 +29,12 @@ std::shared_ptr<DecodedPicture> DecodedPictureCache::Find(
     return found->decoded;
 }
 
-const JpegHeader* DecodedPictureCache::FindHeader(std::span<const unsigned char> bytes)
+std::optional<JpegHeader> DecodedPictureCache::FindHeader(std::span<const unsigned char> bytes)
 {
     const auto found = Lookup(bytes, std::nullopt);
-    return found == entries_.end() ? nullptr : &found->header;
+    if (found == entries_.end())
+        return std::nullopt;
+    return found->header;
 }
 
 std::shared_ptr<DecodedPicture> DecodedPictureCache::Store(

@@ -26,8 +26,8 @@ struct DecodedPicture {
 // An entry holds a copy of its file's bytes, compared in full on every find
 // (the size picks the candidates: comparing a frame's few kilobytes costs
 // less than hashing them), what their header says, and their decoded
-// pixels. Only successful decodes
-// are stored, so a bad file is decoded, and fails, at every load as before.
+// pixels. Only successful decodes are stored, so a bad file is read, and
+// fails, at every load as before.
 // Files larger than MaxFileBytes are never held. Used from the GUI thread.
 class DecodedPictureCache {
 public:
@@ -48,10 +48,10 @@ public:
     std::shared_ptr<DecodedPicture> Find(std::span<const unsigned char> bytes, bool quantized);
 
     // What the header of exactly these bytes said when they were decoded
-    // with either setting; null when they never were. Reading a header takes
-    // the decoder half as long again as comparing the bytes, and the same
-    // bytes always say the same. The pointer lasts until the next change.
-    const JpegHeader* FindHeader(std::span<const unsigned char> bytes);
+    // with either setting; none when they never were. The same bytes always
+    // say the same, and libjpeg reads a frame's header some fifteen times
+    // slower than its bytes are compared.
+    std::optional<JpegHeader> FindHeader(std::span<const unsigned char> bytes);
 
     // Keeps a successful decode of bytes, in place of the entry used least
     // recently when the cache is full. Returns what it keeps, which may be

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -21,7 +22,7 @@ long TJPEGImage::DecodeCount() { return decodeCount; }
 void TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes, DecodedPictureCache* cache)
 {
     JpegHeader header;
-    if (const JpegHeader* known = cache != nullptr ? cache->FindHeader(bytes) : nullptr)
+    if (const auto known = cache != nullptr ? cache->FindHeader(bytes) : std::nullopt)
         header = *known;
     else if (!bytes.empty())
         header = JpegDecompressor(bytes.data(), bytes.size()).ReadHeader();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -55,8 +56,8 @@ TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
     EXPECT_FALSE(cache.Find(file, true)) << "the same bytes quantised";
     EXPECT_EQ(cache.Hits(), 1);
     // The header is the bytes' own, whatever the setting.
-    const JpegHeader* header = cache.FindHeader(Bytes(file));
-    ASSERT_NE(header, nullptr);
+    const std::optional<JpegHeader> header = cache.FindHeader(Bytes(file));
+    ASSERT_TRUE(header.has_value());
     EXPECT_EQ(std::tuple(header->width, header->height, header->grayscale, header->progressive),
         std::tuple(Header.width, Header.height, Header.grayscale, Header.progressive));
     EXPECT_FALSE(cache.FindHeader(lastByte));
