@@ -23,14 +23,7 @@ def cpu_ticks(pid):
 
 def cpu_seconds(pid):
     """Time on a processor of the threads alive now, to the nanosecond."""
-    total = 0
-    for tid in os.listdir("/proc/%d/task" % pid):
-        try:
-            with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
-                total += int(f.read().split()[0])
-        except FileNotFoundError:
-            pass
-    return total / 1e9
+    return sum(thread_times(pid).values()) / 1e9
 
 
 def thread_times(pid):
