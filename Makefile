@@ -16,7 +16,10 @@ FUZZ_TIMEOUT ?= 2
 FUZZ_RSS_MB ?= 1024
 SANITIZE_BUILD ?= build-asan
 JOBS ?= 2
-SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+# The full unwinder at every allocation: slower, but a leak inside a
+# library's own frames then shows them, and only then can a suppression of
+# that library match it.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
