@@ -2,8 +2,9 @@
 driven through the DevTools protocol with trusted input, as a player's
 browser would be: the page's messages and policy reports are kept.
 
-    with Browser() as browser, PageServer(folder) as server:
+    with Browser() as browser, webhost.PageServer(folder) as server:
         page = browser.open(server.url)
+        page.wait_for(STARTED, 90)
         page.key("Return")
 """
 
@@ -26,10 +27,13 @@ from .layout import CLIENT_H, CLIENT_W
 from .pictures import Shot
 from .player import Player
 from .processes import stop, wait_until
+from .session import Session
 
 CHROMIUM = "chromium"
-from .session import Session
-from .webhost import PageServer  # noqa: F401  (the page's server, for the suites)
+# True once the page has started the game: its canvas is there and the
+# loading status hidden.
+STARTED = "document.querySelector('#game canvas') !== null && document.getElementById('status').hidden"
+
 
 def decode_png(png):
     """An 8-bit RGB or RGBA PNG, as Chromium writes its screenshots, as a

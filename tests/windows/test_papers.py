@@ -17,8 +17,9 @@ import sys
 import tempfile
 from typing import NamedTuple
 
+# Before the harness is imported: no __pycache__ beside the sources.
 sys.dont_write_bytecode = True
-from zunk_harness import icons, suite, wine  # noqa: E402
+from zunk_harness import icons, suite, wine
 
 
 class Options(NamedTuple):

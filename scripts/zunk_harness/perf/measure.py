@@ -18,8 +18,9 @@ import time
 from .. import procfs
 from ..desktop import Desktop
 from ..launch import Contents, Run
-from ..layout import CLIENT_H, CLIENT_W
-from ..paths import FRAMES, ROOT
+from ..layout import BIRDS, CLIENT_H, CLIENT_W
+from ..paths import FRAME_FOLDER, ROOT
+from ..rules import FLIGHT_FRAME_NAMES, STEPS_PER_SECOND
 
 TOOLS = ("cmake",) + Desktop.TOOLS
 
@@ -111,7 +112,7 @@ class Program(Run):
     window followed through the harness's own X connection."""
 
     def __init__(self, desktop, argv):
-        super().__init__(argv, desktop.env, Contents(FRAMES))
+        super().__init__(argv, desktop.env, Contents(FRAME_FOLDER))
         self.desktop = desktop
         self.name = " ".join(os.path.basename(a) if i == 0 else a for i, a in enumerate(argv))
         self.window = self.mapped = None
@@ -250,17 +251,22 @@ def play(desktop, name, argv, seconds, frame_bytes):
         program.check_alive()
         cpu, server = (cpu_seconds(b, a) for b, a in zip(before, after))
         reads = (procfs.bytes_read(pid) - read0) / frame_bytes / (t1 - t0)
-        # Three frame files a step, ten steps a second.
-        if name in READS_FRAMES and reads < 15:
+        # A frame file a bird at every flight step: half of that at least.
+        if name in READS_FRAMES and reads < len(BIRDS) * STEPS_PER_SECOND / 2:
             raise PerfError("%s does not seem to have played: %.1f frame files read a second"
                             % (name, reads))
         return cpu / (t1 - t0), server / (t1 - t0), reads, procfs.peak_resident_kib(pid)
 
 
+def flight_frame_bytes():
+    """The mean size of the flight frame files, which play reads."""
+    return statistics.mean(os.path.getsize(os.path.join(FRAME_FOLDER, name)) for name in FLIGHT_FRAME_NAMES)
+
+
 def measure_play(desktop, programs, seconds, rounds):
     """{name: [(cpu share, Xvfb share, reads/s, VmHWM kB) per round]}, the
     programs taking turns within every round."""
-    frame_bytes = statistics.mean(os.path.getsize(os.path.join(FRAMES, "b%d.jpg" % i)) for i in range(1, 6))
+    frame_bytes = flight_frame_bytes()
     results = {name: [] for name in programs}
     for index in range(rounds):
         for name, argv in turns(list(programs.items()), index):
