@@ -157,18 +157,24 @@ class Page(Player):
         for domain in ("Page", "Runtime", "Log"):
             self.call(domain + ".enable")
 
+    # Seconds a command's answer may take.
+    ANSWER_TIMEOUT = 60
+
     def call(self, method, **params):
         """Sends one command and returns its result, keeping the events that
         arrive meanwhile."""
         ident = next(self.ids)
         self.ws.send(json.dumps({"id": ident, "method": method, "params": params}))
-        while True:
+        deadline = time.monotonic() + self.ANSWER_TIMEOUT
+        # A busy page's events may keep coming while the answer does not.
+        while time.monotonic() < deadline:
             message = json.loads(self.ws.recv())
             if message.get("id") == ident:
                 if "error" in message:
                     raise RuntimeError("%s: %s" % (method, message["error"]))
                 return message.get("result", {})
             self._event(message)
+        raise RuntimeError("no answer to %s within %d s" % (method, self.ANSWER_TIMEOUT))
 
     def _event(self, message):
         method, params = message.get("method"), message.get("params", {})

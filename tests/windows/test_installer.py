@@ -141,7 +141,7 @@ class InstallerTest(suite.DesktopTest):
             def msi(version, folder):
                 out = subprocess.run(["bash", os.path.join(ROOT, "scripts", "windows-msi"), self.options.zip,
                                       os.path.join(built, folder), version],
-                                     capture_output=True, text=True, check=True).stdout
+                                     capture_output=True, text=True, timeout=600, check=True).stdout
                 return out.strip().splitlines()[-1]
             rebuilt, newer = msi(self.options.version, "rebuilt"), msi(later, "later")
 

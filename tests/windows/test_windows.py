@@ -154,7 +154,7 @@ class ZipTest(suite.ProgramTest):
 
     def test_imports_only_windows_dlls(self):
         dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", os.path.join(self.options.unpacked, "zunk.exe")],
-                              capture_output=True, text=True, check=True).stdout
+                              capture_output=True, text=True, timeout=60, check=True).stdout
         dlls = {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)}
         self.assertTrue(dlls, "no imports found")
         # api-ms-win-* are names of Windows' own API sets.
@@ -172,7 +172,7 @@ def main():
     with wine.unpacked(args.zip) as unpacked, tempfile.TemporaryDirectory(prefix="zunk-windows-") as tools:
         post_close = os.path.join(tools, "post_close.exe")
         subprocess.run(["x86_64-w64-mingw32-gcc", "-municode", "-O2", "-o", post_close,
-                        os.path.join(ROOT, "tests", "windows", "post_close.c")], check=True)
+                        os.path.join(ROOT, "tests", "windows", "post_close.c")], timeout=120, check=True)
         suite.run(Options(unpacked, post_close), rest)
 
 

@@ -23,6 +23,9 @@ from ..paths import FRAME_FOLDER, ROOT
 from ..rules import FLIGHT_FRAME_NAMES, STEPS_PER_SECOND
 
 TOOLS = ("cmake",) + Desktop.TOOLS
+# Seconds a build and a benchmark may take.
+BUILD_TIMEOUT = 3600
+BENCH_TIMEOUT = 1800
 
 # How much of the window must match its settled picture to count as painted:
 # the focus frame on START may come a moment after the first paint.
@@ -44,7 +47,8 @@ class PerfError(RuntimeError):
 def build(build_dir, jobs):
     if not os.path.isfile(os.path.join(build_dir, "CMakeCache.txt")):
         subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-G", "Ninja",
-                        "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], check=True, stdout=subprocess.DEVNULL)
+                        "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], check=True, stdout=subprocess.DEVNULL,
+                       timeout=BUILD_TIMEOUT)
     cache = open(os.path.join(build_dir, "CMakeCache.txt")).read()
     kind = re.search(r"^CMAKE_BUILD_TYPE:\w+=(.*)$", cache, re.M)
     if kind and kind.group(1) not in ("Release", "RelWithDebInfo"):
@@ -52,7 +56,7 @@ def build(build_dir, jobs):
               % (build_dir, kind.group(1) or "unoptimised"))
     subprocess.run(["cmake", "--build", build_dir, "-j", str(jobs), "--target",
                     "zunk", "lean_window", "floor_window", "naive_window", "cached_window",
-                    "picture_bench", "step_bench"], check=True)
+                    "picture_bench", "step_bench"], check=True, timeout=BUILD_TIMEOUT)
 
 
 # -------------------------------------------------------------- benchmarks
@@ -68,7 +72,10 @@ def run_bench(executable, repetitions):
             "--benchmark_enable_random_interleaving=true",
             "--benchmark_report_aggregates_only=true"]
     print("$ " + " ".join(os.path.relpath(a) if a == executable else a for a in argv), flush=True)
-    done = subprocess.run(argv, capture_output=True, text=True)
+    try:
+        done = subprocess.run(argv, capture_output=True, text=True, timeout=BENCH_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise PerfError("%s did not end within %d s" % (os.path.basename(executable), BENCH_TIMEOUT)) from None
     sys.stdout.write(done.stdout)
     if done.returncode != 0 or "ERROR OCCURRED" in done.stdout:
         sys.stderr.write(done.stderr)
@@ -219,7 +226,10 @@ def measure_idle(programs, seconds):
         for thread in threads:
             thread.start()
         for thread in threads:
-            thread.join()
+            thread.join(seconds + 60)
+        if any(thread.is_alive() for thread in threads) or len(counted) != len(pids):
+            raise PerfError("the wake-ups of %s were not counted (within %.0f s)"
+                            % (", ".join(sorted(set(pids) - set(counted))) or "a program", seconds + 60))
         for program in started.values():
             program.check_alive()
         return counted
