@@ -4,7 +4,9 @@ on a private display server, as a player or a desktop would.
 Each module holds one part, so a new kind of display or launcher is one
 more module beside these:
 
-- layout: where every control, label and bird of the window is;
+- layout: the window's caption, and where every control, label and bird
+  of the window is, with its caption and hint;
+- rules: the rules' numbers (from core/Tuning.h) and the frame files' names;
 - paths: the source tree's folders the harness reads from;
 - processes: starting, waiting for and stopping processes;
 - procfs: what /proc tells of a process (processor time, resident memory,

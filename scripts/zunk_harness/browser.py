@@ -2,8 +2,9 @@
 driven through the DevTools protocol with trusted input, as a player's
 browser would be: the page's messages and policy reports are kept.
 
-    with Browser() as browser, PageServer(folder) as server:
+    with Browser() as browser, webhost.PageServer(folder) as server:
         page = browser.open(server.url)
+        page.wait_for(STARTED, 90)
         page.key("Return")
 """
 
@@ -26,10 +27,13 @@ from .layout import CLIENT_H, CLIENT_W
 from .pictures import Shot
 from .player import Player
 from .processes import stop, wait_until
+from .session import Session
 
 CHROMIUM = "chromium"
-from .session import Session
-from .webhost import PageServer  # noqa: F401  (the page's server, for the suites)
+# True once the page has started the game: its canvas is there and the
+# loading status hidden.
+STARTED = "document.querySelector('#game canvas') !== null && document.getElementById('status').hidden"
+
 
 def decode_png(png):
     """An 8-bit RGB or RGBA PNG, as Chromium writes its screenshots, as a
@@ -153,18 +157,24 @@ class Page(Player):
         for domain in ("Page", "Runtime", "Log"):
             self.call(domain + ".enable")
 
+    # Seconds a command's answer may take.
+    ANSWER_TIMEOUT = 60
+
     def call(self, method, **params):
         """Sends one command and returns its result, keeping the events that
         arrive meanwhile."""
         ident = next(self.ids)
         self.ws.send(json.dumps({"id": ident, "method": method, "params": params}))
-        while True:
+        deadline = time.monotonic() + self.ANSWER_TIMEOUT
+        # A busy page's events may keep coming while the answer does not.
+        while time.monotonic() < deadline:
             message = json.loads(self.ws.recv())
             if message.get("id") == ident:
                 if "error" in message:
                     raise RuntimeError("%s: %s" % (method, message["error"]))
                 return message.get("result", {})
             self._event(message)
+        raise RuntimeError("no answer to %s within %d s" % (method, self.ANSWER_TIMEOUT))
 
     def _event(self, message):
         method, params = message.get("method"), message.get("params", {})

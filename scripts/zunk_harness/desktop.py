@@ -5,6 +5,7 @@ through XTEST with xdotool."""
 
 import os
 import re
+import select
 import shutil
 import subprocess
 import tempfile
@@ -14,6 +15,8 @@ from .processes import die_with_parent, stop, wait_until
 from .session import Session
 
 SCREEN_W, SCREEN_H = 1280, 1024
+# Seconds Xvfb may take to say that it is ready.
+XVFB_TIMEOUT = 20
 
 
 class Desktop(Session):
@@ -61,7 +64,12 @@ class Desktop(Session):
                 preexec_fn=die_with_parent)
             os.close(write_fd)
             with os.fdopen(read_fd) as ready:
-                answer = ready.readline().strip()
+                answered = select.select([ready], [], [], XVFB_TIMEOUT)[0]
+                answer = ready.readline().strip() if answered else ""
+            if not answered:
+                stop(proc)
+                raise RuntimeError("Xvfb on :%d did not say within %d s whether it started"
+                                   % (number, XVFB_TIMEOUT))
             if answer and proc.poll() is None:
                 self.xvfb = proc
                 self.display = ":" + answer

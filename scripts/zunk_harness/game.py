@@ -6,12 +6,10 @@ import re
 
 from . import processes
 from .launch import Run
-from .layout import CLIENT_H, CLIENT_W, SKY_POINT, center
+from .layout import CLIENT_H, CLIENT_W, SKY_POINT, TITLE, center
 from .pictures import settle
 from .player import Player
 from .processes import wait_until
-
-TITLE = "ZUNK!!!"
 
 
 def application_title(executable):

@@ -10,8 +10,7 @@ import tempfile
 import time
 
 from . import processes
-
-FRAMES = tuple(["b%d.jpg" % i for i in range(1, 6)] + ["d%d.jpg" % i for i in range(1, 5)])
+from .rules import FRAME_NAMES
 
 
 class Contents:
@@ -23,7 +22,7 @@ class Contents:
 
     ALL = None
 
-    def __init__(self, source=None, names=FRAMES, missing=(), broken=(), renamed=None, extra=()):
+    def __init__(self, source=None, names=FRAME_NAMES, missing=(), broken=(), renamed=None, extra=()):
         self.source = source and os.path.abspath(source)
         self.names, self.missing, self.broken = names, tuple(missing), tuple(broken)
         self.renamed = dict(renamed or {})

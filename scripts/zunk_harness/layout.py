@@ -1,6 +1,6 @@
 """The game window's layout in client coordinates, from one table: the
-controls as ui/TForm1.cpp places them, and every area the harness looks at
-or points to derived from it.
+controls as ui/TForm1.cpp makes them (caption, place, hint), and every area
+the harness looks at or points to derived from it.
 
 Labels size themselves to their text from their top-left corner, so a
 label's rectangle here is where it starts; the areas that watch a label
@@ -9,6 +9,8 @@ reach as far as its text can grow.
 
 from typing import NamedTuple
 
+# The window's caption.
+TITLE = "ZUNK!!!"
 CLIENT_W, CLIENT_H = 689, 478
 # Where the window asks to be put: the outer top-left of its frame.
 POSITION = (185, 196)
@@ -17,23 +19,29 @@ POSITION = (185, 196)
 class Control(NamedTuple):
     caption: str
     rect: tuple  # x, y, width, height
-    hinted: bool  # shows a hint when the pointer rests on it
+    hint: str = ""  # what shows when the pointer rests on it; none when empty
 
 
 # The window definition's controls (TForm1.cpp), by what they are.
 CONTROLS = {
-    "missed": Control("LOOSE!", (24, 11, 65, 17), True),  # Label1
-    "hits": Control("HIT", (144, 11, 33, 17), True),  # Label2
-    "verdict": Control(" ", (152, 128, 14, 27), False),  # Label3
-    "clock": Control("0:00", (316, 12, 65, 31), True),  # Label4
-    "score": Control("SCORES=0", (510, 11, 92, 17), True),  # Label5
-    "start": Control("START", (48, 428, 145, 25), False),  # Button1
-    "pause": Control("PAUSE", (272, 428, 153, 25), False),  # Button2
-    "exit": Control("EXIT", (496, 428, 153, 25), False),  # Button3
-    "novice": Control("NOVICE", (272, 184, 169, 25), True),  # RadioButton1
-    "hunter": Control("HUNTER", (272, 208, 169, 25), True),  # RadioButton2
-    "sniper": Control("SNIPER", (272, 232, 169, 25), True),  # RadioButton3
+    "missed": Control("LOOSE!", (24, 11, 65, 17), "Упущено добычи"),  # Label1
+    "hits": Control("HIT", (144, 11, 33, 17), "Убито птиц"),  # Label2
+    "verdict": Control(" ", (152, 128, 14, 27)),  # Label3
+    "clock": Control("0:00", (316, 12, 65, 31), "Времени осталось"),  # Label4
+    "score": Control("SCORES=0", (510, 11, 92, 17),
+                     "Очки - чем быстрее птица, тем больше. Итоговые очки уменьшаются "
+                     "на количество упущеных птиц."),  # Label5
+    "start": Control("START", (48, 428, 145, 25)),  # Button1
+    "pause": Control("PAUSE", (272, 428, 153, 25)),  # Button2
+    "exit": Control("EXIT", (496, 428, 153, 25)),  # Button3
+    "novice": Control("NOVICE", (272, 184, 169, 25), "Легкий уровень сложности"),  # RadioButton1
+    "hunter": Control("HUNTER", (272, 208, 169, 25), "Средний уровень сложности"),  # RadioButton2
+    "sniper": Control("SNIPER", (272, 232, 169, 25), "Тяжелый уровень сложности"),  # RadioButton3
 }
+# Each kind in the order of its number (Label1..Label5, ...).
+LABELS = ("missed", "hits", "verdict", "clock", "score")
+BUTTONS = ("start", "pause", "exit")
+LEVELS = ("novice", "hunter", "sniper")
 # The birds where the window definition puts them (Image1..Image3); a first
 # game starts them at these heights.
 BIRDS = ((592, 72, 73, 33), (584, 120, 73, 33), (616, 176, 73, 33))
@@ -43,7 +51,7 @@ PAUSE_BUTTON = CONTROLS["pause"].rect
 EXIT_BUTTON = CONTROLS["exit"].rect
 RADIO_HUNTER = CONTROLS["hunter"].rect
 RADIO_SNIPER = CONTROLS["sniper"].rect
-HINTED = tuple(c.rect for c in CONTROLS.values() if c.hinted)
+HINTED = tuple(c.rect for c in CONTROLS.values() if c.hint)
 
 BIRD_SIZE = BIRDS[0][2:]
 BIRD_TOPS = tuple(rect[1] for rect in BIRDS)

@@ -3,6 +3,7 @@
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-FRAMES = os.path.join(ROOT, "assets", "frames")
+# The folder of the game's own frame files (rules.FRAME_NAMES).
+FRAME_FOLDER = os.path.join(ROOT, "assets", "frames")
 SCRIPTS = os.path.join(ROOT, "scripts")
 WINE_RUN = os.path.join(SCRIPTS, "wine-run")

@@ -7,6 +7,7 @@ import time
 from .layout import BIRD_SIZE, BIRD_TOPS, LEFT_SKY, RADIO_HUNTER, SCORE_AREA
 from .pictures import dominant
 from .processes import wait_until
+from .rules import HUNTER_SPEEDS
 
 
 def bills(shot, rect):
@@ -27,10 +28,13 @@ class Player:
     def lefts(self, shot):
         return [self.bird_left(shot, bird) for bird in range(3)]
 
-    def shoot(self, bird, speed, attempts=3):
+    def shoot(self, bird, speed=None, attempts=3):
         """Clicks the middle of a flying bird, still at the height it had at
         the first START, until the score changes. Returns the bird's column
-        at the click that scored, or None."""
+        at the click that scored, or None. speed is the bird's, by default
+        its speed at START at HUNTER, the level checked at start."""
+        if speed is None:
+            speed = HUNTER_SPEEDS[bird]
         for _ in range(attempts):
             before = self.shot()
             left = self.bird_left(before, bird)

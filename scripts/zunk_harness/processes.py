@@ -37,6 +37,19 @@ def as_from_a_session(ignored=()):
     return preexec
 
 
+# Seconds a process may take to go once killed: only one stuck in the
+# kernel takes longer, and then waiting on would hang the run.
+KILL_TIMEOUT = 10
+
+
+def reap_killed(proc):
+    """Waits for a process sent SIGKILL, within KILL_TIMEOUT."""
+    try:
+        proc.wait(KILL_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise RuntimeError("process %d did not end within %d s of SIGKILL" % (proc.pid, KILL_TIMEOUT)) from None
+
+
 def stop(proc, grace=3.0):
     """SIGTERM, and SIGKILL after grace seconds."""
     if proc is None or proc.poll() is not None:
@@ -46,7 +59,7 @@ def stop(proc, grace=3.0):
         proc.wait(grace)
     except subprocess.TimeoutExpired:
         proc.kill()
-        proc.wait()
+        reap_killed(proc)
 
 
 def stop_group(proc, grace=3.0):
@@ -68,7 +81,7 @@ def stop_group(proc, grace=3.0):
             os.killpg(proc.pid, signal.SIGKILL)
         except ProcessLookupError:
             pass
-        proc.wait()
+        reap_killed(proc)
 
 
 def entered(manager, start):

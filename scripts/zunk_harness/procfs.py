@@ -132,3 +132,22 @@ def group_members(pgid):
         if int(fields[2]) == pgid:
             members.append(int(entry))
     return members
+
+
+def descendants(root):
+    """The processes started by root, and by those, and so on."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            fields = _stat_fields(int(entry))
+        except (OSError, IndexError):
+            continue
+        children.setdefault(int(fields[1]), []).append(int(entry))
+    found, todo = [], [root]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found

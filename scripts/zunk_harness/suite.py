@@ -32,7 +32,7 @@ from .processes import wait_until
 
 class Options(NamedTuple):
     zunk: str  # the game's executable
-    frames: str  # the folder with b1.jpg..d4.jpg
+    frame_folder: str  # the folder with the frame files (rules.FRAME_NAMES)
     app_id: Optional[str] = None  # the application id the program names itself by
 
 
@@ -40,10 +40,10 @@ def parse(argv=None):
     """The game's options from the command line, and the rest of it."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--zunk", required=True, help="the game's executable")
-    parser.add_argument("--frames", required=True, help="folder with b1.jpg..d4.jpg")
+    parser.add_argument("--frames", dest="frame_folder", required=True, help="folder with b1.jpg..d4.jpg")
     parser.add_argument("--app-id", help="the application id the program names itself by")
     args, rest = parser.parse_known_args(argv)
-    return Options(os.path.abspath(args.zunk), os.path.abspath(args.frames), args.app_id), rest
+    return Options(os.path.abspath(args.zunk), os.path.abspath(args.frame_folder), args.app_id), rest
 
 
 class ProgramTest(unittest.TestCase):
@@ -90,7 +90,7 @@ class DesktopTest(SessionTest):
         """A run of the game (or executable) in a folder with the frame
         files less missing, and broken ones that are no pictures."""
         return Game(self.desktop, [executable or self.options.zunk],
-                    Contents(self.options.frames, missing=missing, broken=broken),
+                    Contents(self.options.frame_folder, missing=missing, broken=broken),
                     ignored_signals=ignored_signals)
 
     def hint_below_pointer(self, game, before):

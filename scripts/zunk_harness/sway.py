@@ -67,7 +67,7 @@ def _ensure_user():
         pass
     done = subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir",
                            "/nonexistent", "--shell", "/usr/sbin/nologin", USER],
-                          capture_output=True, text=True)
+                          capture_output=True, text=True, timeout=60)
     try:
         pwd.getpwnam(USER)  # another run may have made it meanwhile
     except KeyError:

@@ -9,9 +9,8 @@ import os
 import re
 import time
 
-from .game import TITLE
 from .launch import Contents, Run
-from .layout import CLIENT_H, CLIENT_W, SKY_POINT
+from .layout import CLIENT_H, CLIENT_W, SKY_POINT, TITLE
 from .pictures import Shot, settle
 from .player import Player
 from .processes import wait_until

@@ -68,6 +68,7 @@ class VirtualPointer:
 
     def __init__(self, socket_path, width, height, timeout=5.0):
         self.width, self.height = width, height
+        self.timeout = timeout
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self.sock.settimeout(timeout)
         self.buffer = b""
@@ -153,8 +154,9 @@ class VirtualPointer:
         self.sock.sendall(struct.pack("=II", obj, (8 + len(args)) << 16 | opcode) + args)
 
     def _events(self, until):
-        """Reads events until until(object, opcode, body) is true; a protocol
-        error from the compositor raises WaylandError."""
+        """Reads events until until(object, opcode, body) is true, within the
+        timeout; a protocol error from the compositor raises WaylandError."""
+        deadline = time.monotonic() + self.timeout
         while True:
             while len(self.buffer) >= 8:
                 obj, word = struct.unpack_from("=II", self.buffer)
@@ -169,6 +171,8 @@ class VirtualPointer:
                                        % (code, failed, message))
                 if until(obj, opcode, body):
                     return
+            if time.monotonic() >= deadline:
+                raise WaylandError("the compositor did not answer within %.0f s" % self.timeout)
             data = self.sock.recv(65536)
             if not data:
                 raise WaylandError("the compositor closed the connection")

@@ -33,7 +33,7 @@ def command(program, *args):
 def end_all():
     """Ends whatever the programs left behind in Wine."""
     subprocess.run([WINE_RUN, "wineserver", "-k"], env=environment(os.environ),
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60, check=False)
 
 
 @contextlib.contextmanager

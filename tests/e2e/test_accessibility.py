@@ -15,6 +15,7 @@ import sys
 import time
 
 from zunk_harness import processes, suite
+from zunk_harness.layout import BUTTONS, CONTROLS, LABELS, LEVELS, TITLE
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 OWN_BUS = "ZUNK_E2E_OWN_BUS"
@@ -23,21 +24,14 @@ if __name__ == "__main__" and not os.environ.get(OWN_BUS):
     os.environ[OWN_BUS] = "1"
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
-import gi  # noqa: E402  (after the bus is our own)
+# Imported only in the run under a bus of its own, not before the exec.
+import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, GLib
 
-HINTS = {
-    "NOVICE": "Легкий уровень сложности",
-    "HUNTER": "Средний уровень сложности",
-    "SNIPER": "Тяжелый уровень сложности",
-    "LOOSE!": "Упущено добычи",
-    "HIT": "Убито птиц",
-    "0:00": "Времени осталось",
-    "SCORES=0": "Очки - чем быстрее птица, тем больше. Итоговые очки уменьшаются "
-                "на количество упущеных птиц.",
-}
+# A control's description is its hint, by its name, the caption.
+HINTS = {control.caption: control.hint for control in CONTROLS.values()}
 
 
 def pump(seconds):
@@ -109,11 +103,11 @@ class AccessibilityTest(suite.DesktopTest):
                     continue
                 for j in range(app.get_child_count()):
                     window = app.get_child_at_index(j)
-                    if window is not None and window.get_name() == game.TITLE:
+                    if window is not None and window.get_name() == TITLE:
                         return window
             return None
         window = processes.wait_until(find, 20, 0.2)
-        self.assertIsNotNone(window, "no window named %r in the AT-SPI tree" % game.TITLE)
+        self.assertIsNotNone(window, "no window named %r in the AT-SPI tree" % TITLE)
         return window
 
     def controls(self, window):
@@ -129,23 +123,27 @@ class AccessibilityTest(suite.DesktopTest):
             window = self.window_of(game)
             self.assertEqual(window.get_role(), Atspi.Role.FRAME)
             found = self.controls(window)
-            names = lambda role: [n.get_name() for n in found.get(role, [])]  # noqa: E731
 
-            self.assertEqual(names(Atspi.Role.PUSH_BUTTON), ["START", "PAUSE", "EXIT"])
+            def names(role):
+                return [n.get_name() for n in found.get(role, [])]
+
+            def captions(kind):
+                return [CONTROLS[name].caption for name in kind]
+
+            self.assertEqual(names(Atspi.Role.PUSH_BUTTON), captions(BUTTONS))
             start = found[Atspi.Role.PUSH_BUTTON][0]
             self.assertTrue(states(start).contains(Atspi.StateType.FOCUSED),
                             "START has the focus at start, but AT-SPI does not say so")
 
             radios = found.get(Atspi.Role.RADIO_BUTTON, [])
-            self.assertEqual([r.get_name() for r in radios], ["NOVICE", "HUNTER", "SNIPER"])
+            self.assertEqual([r.get_name() for r in radios], captions(LEVELS))
             self.assertEqual([states(r).contains(Atspi.StateType.CHECKED) for r in radios],
                              [False, True, False], "checked levels")
             for radio in radios:
                 self.assertEqual(radio.get_description(), HINTS[radio.get_name()])
 
             labels = found.get(Atspi.Role.LABEL, [])
-            self.assertEqual([label.get_name() for label in labels],
-                             ["LOOSE!", "HIT", " ", "0:00", "SCORES=0"])
+            self.assertEqual([label.get_name() for label in labels], captions(LABELS))
             for label in labels:
                 self.assertEqual(text_of(label), label.get_name(), "a label's text")
                 self.assertEqual(label.get_description(), HINTS.get(label.get_name(), ""),
@@ -170,8 +168,7 @@ class AccessibilityTest(suite.DesktopTest):
             window = self.window_of(game)
             labels = self.controls(window)[Atspi.Role.LABEL]
             missed, hits, _verdict, clock, _score = labels
-            where = {label.get_index_in_parent(): name for label, name in
-                     zip(labels, ["missed", "hits", "verdict", "clock", "score"])}
+            where = {label.get_index_in_parent(): name for label, name in zip(labels, LABELS)}
             heard = []
 
             def on_event(event):

@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import time
 
-from zunk_harness import suite
+from zunk_harness import processes, suite
 from zunk_harness.paths import ROOT
 
 
@@ -110,7 +110,7 @@ class CommandLineTest(suite.ProgramTest):
                 finally:
                     if proc.poll() is None:
                         proc.kill()
-                        proc.wait()
+                        processes.reap_killed(proc)
                 self.assertTrue(running, "the game ended at start (%s): %s" % (proc.returncode, out))
                 self.assertEqual(proc.returncode, 0, out)
 

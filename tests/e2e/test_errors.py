@@ -6,10 +6,11 @@ import shutil
 import tempfile
 import time
 
-from zunk_harness import launch, suite
+from zunk_harness import suite
 from zunk_harness.game import application_title
 from zunk_harness.layout import BIRD_AREA, EXIT_BUTTON
 from zunk_harness.processes import wait_until
+from zunk_harness.rules import FRAME_NAMES
 
 
 class ErrorReportTest(suite.DesktopTest):
@@ -87,7 +88,7 @@ class ErrorReportTest(suite.DesktopTest):
         ways = {"xdotool key --window": lambda box: ("key", "--window", box, "Return"),
                 "keydown": lambda box: ("keydown", "Return")}
         for way, command in ways.items():
-            with self.subTest(way), self.game(missing=launch.FRAMES) as game:
+            with self.subTest(way), self.game(missing=FRAME_NAMES) as game:
                 title = application_title(game.executable)
                 game.start()
                 box = self.open_box(game, title)

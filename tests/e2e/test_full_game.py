@@ -1,13 +1,17 @@
-"""A whole game of 60 seconds, left to run out."""
+"""A whole game, left to run out."""
 
 import time
 
 from zunk_harness import suite
 from zunk_harness.layout import BIRD_AREA, CLIENT_W, VERDICT_CORNER
 from zunk_harness.processes import wait_until
+from zunk_harness.rules import CLOCK_TICK_MS, GAME_SECONDS
 
 VERDICT_LEFT, VERDICT_TOP = VERDICT_CORNER
 VERDICT_AREA = (VERDICT_LEFT - 4, VERDICT_TOP - 4, CLIENT_W - VERDICT_LEFT + 4, 40)
+# The game's length in seconds, and the time a busy machine may add to it.
+GAME_LENGTH = GAME_SECONDS * CLOCK_TICK_MS / 1000
+LATE = 40
 
 
 def dark_columns(shot, rect):
@@ -28,9 +32,9 @@ class FullGameTest(suite.DesktopTest):
             game.start()
             time.sleep(2)
             self.assertFalse(game.radio_shown(game.shot()), "the level choice shows during a game")
-            # The clock counts 60 ticks; a busy machine only makes them late.
-            self.assertTrue(wait_until(lambda: game.radio_shown(game.shot()), 100, 1.0),
-                            "the level choice did not come back within 100 s of START")
+            # A busy machine only makes the clock's ticks late.
+            self.assertTrue(wait_until(lambda: game.radio_shown(game.shot()), GAME_LENGTH + LATE, 1.0),
+                            "the level choice did not come back within %d s of START" % (GAME_LENGTH + LATE))
             time.sleep(0.5)
             final = game.shot()
             time.sleep(0.6)

@@ -8,8 +8,7 @@ from zunk_harness.layout import (BIRD_AREA, BIRD_SIZE, BIRD_TOPS, CLIENT_H, CLIE
                                  LEFT_SKY, PAUSE_BUTTON, RADIO_SNIPER, START_BUTTON)
 from zunk_harness.player import assert_sky_shot_misses, assert_speeds, bills
 from zunk_harness.processes import wait_until
-
-BIRD3, BIRD3_HUNTER_SPEED = 2, 6
+from zunk_harness.rules import BIRD3, GROUND_MARGIN, REENTRY_FROM_RIGHT, SNIPER_SPEEDS
 
 
 class PlayTest(suite.DesktopTest):
@@ -19,7 +18,7 @@ class PlayTest(suite.DesktopTest):
             game.start()
             time.sleep(0.5)
             before = assert_sky_shot_misses(self, game)
-            left = game.shoot(BIRD3, BIRD3_HUNTER_SPEED)
+            left = game.shoot(BIRD3)
             self.assertIsNotNone(left, "three clicks on bird 3 did not change the score label")
             hit = game.shot()
             time.sleep(0.8)
@@ -39,7 +38,7 @@ class PlayTest(suite.DesktopTest):
             game.move(*LEFT_SKY)
             self.desktop.xdotool("mousedown", "3")
             try:
-                left = game.shoot(BIRD3, BIRD3_HUNTER_SPEED)
+                left = game.shoot(BIRD3)
             finally:
                 self.desktop.xdotool("mouseup", "3")
             self.assertIsNotNone(left, "with the right button held three clicks on bird 3 did not score")
@@ -74,7 +73,7 @@ class PlayTest(suite.DesktopTest):
             time.sleep(0.5)
             first = game.lefts(game.shot())
             time.sleep(1.0)
-            assert_speeds(self, [first, game.lefts(game.shot())], (13, 14, 10))
+            assert_speeds(self, [first, game.lefts(game.shot())], SNIPER_SPEEDS)
 
     def test_maximized_window_moves_the_respawn_column_and_the_ground(self):
         with self.game() as game:
@@ -88,12 +87,12 @@ class PlayTest(suite.DesktopTest):
             game.follow_geometry()
             width, height = game.client_w, game.client_h
 
-            left = game.shoot(BIRD3, BIRD3_HUNTER_SPEED)
+            left = game.shoot(BIRD3)
             self.assertIsNotNone(left, "three clicks on bird 3 did not change the score label")
             # Beneath the old client area a bird can only be one that falls
             # towards the new ground line.
             below_old = (max(left - 20, 0), CLIENT_H + 10, BIRD_SIZE[0] + 40,
-                         height - 70 - CLIENT_H - 10)
+                         height - GROUND_MARGIN - CLIENT_H - 10)
             last = [game.shot()]
 
             def seen(rect):
@@ -106,7 +105,7 @@ class PlayTest(suite.DesktopTest):
 
             # Escaped birds come back at the new right edge, right of any
             # column the old window had.
-            respawn = width - 100
+            respawn = width - REENTRY_FROM_RIGHT
             right_part = (CLIENT_W + 20, BIRD_AREA[1], width - CLIENT_W - 20, BIRD_AREA[3])
             found = wait_until(lambda: bills(game.shot(), right_part), 15, 0.3)
             self.assertTrue(found, "no bird came back near the new right edge x=%d" % respawn)

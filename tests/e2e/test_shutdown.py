@@ -5,11 +5,10 @@ flight step fails and an error box follows each OK."""
 import signal
 import time
 
-from zunk_harness import launch, suite
+from zunk_harness import suite
 from zunk_harness.game import application_title
 from zunk_harness.processes import wait_until
-
-EVERY_FRAME = launch.FRAMES
+from zunk_harness.rules import FRAME_NAMES
 
 
 class ShutdownTest(suite.DesktopTest):
@@ -33,7 +32,7 @@ class ShutdownTest(suite.DesktopTest):
         asks = (("the close box", self.click_close_box),
                 ("SIGTERM", lambda game: game.proc.send_signal(signal.SIGTERM)))
         for what, ask in asks:
-            with self.subTest(what), self.game(missing=EVERY_FRAME) as game:
+            with self.subTest(what), self.game(missing=FRAME_NAMES) as game:
                 game.start()
                 box = self.open_box(game)
                 ask(game)

@@ -14,16 +14,15 @@ import os
 import re
 import time
 
-from zunk_harness import launch, suite
-from zunk_harness.game import TITLE, application_title
+from zunk_harness import suite
+from zunk_harness.game import application_title
 from zunk_harness.layout import (BIRD_AREA, CLIENT_H, CLIENT_W, CLOCK_AREA, EXIT_BUTTON, SKY_POINT,
-                                 START_BUTTON, center)
+                                 START_BUTTON, TITLE, center)
 from zunk_harness.player import assert_sky_shot_misses
 from zunk_harness.processes import wait_until
+from zunk_harness.rules import BIRD3, FRAME_NAMES
 from zunk_harness.sway import Sway
 from zunk_harness.wayland_game import WaylandGame
-
-BIRD3, BIRD3_HUNTER_SPEED = 2, 6
 
 
 class WaylandTest(suite.SessionTest):
@@ -35,7 +34,7 @@ class WaylandTest(suite.SessionTest):
         return self.session
 
     def game(self, missing=()):
-        return WaylandGame(self.sway, self.options.zunk, self.options.frames, missing)
+        return WaylandGame(self.sway, self.options.zunk, self.options.frame_folder, missing)
 
     def test_window_shows_at_its_client_size(self):
         with self.game() as game:
@@ -108,7 +107,7 @@ class WaylandTest(suite.SessionTest):
             self.assertFalse(pictures[2].same(idle, CLOCK_AREA),
                              "the countdown went back to its first text")
             assert_sky_shot_misses(self, game)
-            self.assertIsNotNone(game.shoot(BIRD3, BIRD3_HUNTER_SPEED),
+            self.assertIsNotNone(game.shoot(BIRD3),
                                  "three clicks on bird 3 did not change the score label")
 
             game.click(*center(EXIT_BUTTON))
@@ -121,7 +120,7 @@ class WaylandTest(suite.SessionTest):
         # each OK. The compositor's close (sway's kill sends the toplevel's
         # close) made while a box is open ends the game after that box.
         with self.game() as game:
-            for name in launch.FRAMES:
+            for name in FRAME_NAMES:
                 os.remove(os.path.join(game.workdir, name))
             game.key("Return")
             title = application_title(self.options.zunk)

@@ -5,11 +5,11 @@ import os
 import time
 
 from zunk_harness import suite
-from zunk_harness.layout import BIRD_AREA, BIRD_TOPS, CLIENT_H, CLIENT_W, EXIT_BUTTON, POSITION, RADIO_HUNTER
+from zunk_harness.layout import (BIRD_AREA, BIRD_SIZE, BIRD_TOPS, CLIENT_H, CLIENT_W, EXIT_BUTTON, POSITION,
+                                 RADIO_HUNTER, TITLE)
 from zunk_harness.pictures import dominant
 from zunk_harness.player import assert_speeds
-
-HUNTER_SPEEDS = (9, 10, 6)
+from zunk_harness.rules import HUNTER_SPEEDS
 
 
 class WindowTest(suite.DesktopTest):
@@ -17,9 +17,9 @@ class WindowTest(suite.DesktopTest):
     def test_window_title_place_and_size(self):
         with self.game() as game:
             d = self.desktop
-            self.assertEqual(d.prop(game.wid, "_NET_WM_NAME"), '"ZUNK!!!"',
+            self.assertEqual(d.prop(game.wid, "_NET_WM_NAME"), '"%s"' % TITLE,
                              "window title (_NET_WM_NAME)")
-            self.assertEqual(d.prop(game.wid, "WM_NAME"), '"ZUNK!!!"', "window title (WM_NAME)")
+            self.assertEqual(d.prop(game.wid, "WM_NAME"), '"%s"' % TITLE, "window title (WM_NAME)")
             x, y, w, h, _ = d.geometry(game.wid)
             self.assertEqual((w, h), (CLIENT_W, CLIENT_H), "client area size")
             extents = d.prop(game.wid, "_NET_FRAME_EXTENTS")
@@ -56,7 +56,7 @@ class WindowTest(suite.DesktopTest):
                 shot = game.shot()
                 left = game.bird_left(shot, 0)
                 pictures.add(b"".join(bytes(shot.row(left, y, 60))
-                                      for y in range(BIRD_TOPS[0], BIRD_TOPS[0] + 33)))
+                                      for y in range(BIRD_TOPS[0], BIRD_TOPS[0] + BIRD_SIZE[1])))
                 time.sleep(0.13)
             self.assertGreater(len(pictures), 1, "bird 1 did not flap its wings")
 

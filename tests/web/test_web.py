@@ -14,13 +14,12 @@ import tempfile
 import time
 
 from zunk_harness import suite
-from zunk_harness.browser import Browser, PageServer
+from zunk_harness.browser import STARTED, Browser
 from zunk_harness.layout import (BIRDS, CLIENT_H, CLIENT_W, CLOCK_AREA, EXIT_BUTTON, HINT_POINT,
-                                 PAUSE_BUTTON, SKY_POINT, center)
+                                 PAUSE_BUTTON, SKY_POINT, TITLE, center)
 from zunk_harness.player import assert_sky_shot_misses
-
-BIRD3, BIRD3_HUNTER_SPEED = 2, 6
-STARTED = "document.querySelector('#game canvas') !== null && document.getElementById('status').hidden"
+from zunk_harness.rules import BIRD3
+from zunk_harness.webhost import PageServer
 
 
 class PageCase(suite.SessionTest):
@@ -59,7 +58,7 @@ class PageCase(suite.SessionTest):
 class PageTest(PageCase):
 
     def test_the_page_shows_the_window_at_its_size_with_the_keyboard_on_it(self):
-        self.assertEqual(self.page.evaluate("document.title"), "ZUNK!!!")
+        self.assertEqual(self.page.evaluate("document.title"), TITLE)
         x, y, w, h = self.page.canvas_rect()
         self.assertEqual((w, h), (CLIENT_W, CLIENT_H), "the game's canvas is not the client area")
         self.assertEqual(self.page.evaluate("document.activeElement.tagName"), "CANVAS",
@@ -87,7 +86,7 @@ class PageTest(PageCase):
         self.page.key("Return")
         time.sleep(0.5)
         assert_sky_shot_misses(self, self.page)
-        self.assertIsNotNone(self.page.shoot(BIRD3, BIRD3_HUNTER_SPEED),
+        self.assertIsNotNone(self.page.shoot(BIRD3),
                              "three shots at bird 3 did not change the score")
         self.assert_clean()
 
@@ -123,7 +122,7 @@ class BrokenFramePageTest(PageCase):
         super().setUpClass()
         cls.broken = tempfile.mkdtemp(prefix="zunk-web-broken-")
         shutil.copytree(cls.options.page, cls.broken, dirs_exist_ok=True)
-        with open(os.path.join(cls.options.frames, "b1.jpg"), "rb") as f:
+        with open(os.path.join(cls.options.frame_folder, "b1.jpg"), "rb") as f:
             frame = f.read()
         packed = os.path.join(cls.broken, "zunk.data")
         with open(packed, "rb") as f:
@@ -163,7 +162,7 @@ def main():
     parser.add_argument("--page", required=True, help="the page's folder (make web)")
     parser.add_argument("--frames", required=True, help="the frame files the page packs")
     args, rest = parser.parse_known_args()
-    suite.run(argparse.Namespace(page=os.path.abspath(args.page), frames=os.path.abspath(args.frames)), rest)
+    suite.run(argparse.Namespace(page=os.path.abspath(args.page), frame_folder=os.path.abspath(args.frames)), rest)
 
 
 if __name__ == "__main__":

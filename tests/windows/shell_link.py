@@ -53,6 +53,8 @@ def _string_z(data, at, unicode):
     if unicode:
         end = at
         while data[end:end + 2] != b"\0\0":
+            if end + 2 > len(data):
+                raise ValueError("a path without its terminator")
             end += 2
         return data[at:end].decode("utf-16-le")
     return data[at:data.index(b"\0", at)].decode("latin-1")

@@ -23,17 +23,17 @@ import sys
 import time
 from typing import NamedTuple
 
+# Before the harness is imported: no __pycache__ beside the sources.
 sys.dont_write_bytecode = True
-from zunk_harness import suite, wine  # noqa: E402
-from zunk_harness.layout import (BIRD_SIZE, BIRD_TOPS, CLIENT_H, CLIENT_W, CONTROLS, LEFT_SKY,  # noqa: E402
-                                 SCORE_AREA)
-from zunk_harness.player import bills  # noqa: E402
-from zunk_harness.processes import wait_until  # noqa: E402
+from zunk_harness import suite, wine
+from zunk_harness.layout import BIRD_SIZE, BIRD_TOPS, CLIENT_H, CLIENT_W, CONTROLS, LEFT_SKY, SCORE_AREA
+from zunk_harness.player import bills
+from zunk_harness.processes import wait_until
+from zunk_harness.rules import HUNTER_SPEEDS
 
-import wine_prefix  # noqa: E402
+import wine_prefix
 
 DENSITIES = ((96, 1.0), (144, 1.5))
-HUNTER_SPEEDS = (9, 10, 6)
 # The score label's and the clock's text, with the panel around it.
 TEXTS = {"score": (505, 10, 100, 20), "clock": CONTROLS["clock"].rect}
 

@@ -17,19 +17,22 @@ import tempfile
 import time
 from typing import NamedTuple
 
+# Before the harness is imported: no __pycache__ beside the sources.
 sys.dont_write_bytecode = True
-from zunk_harness import game, icons, launch, suite, wine  # noqa: E402
-from zunk_harness.paths import ROOT  # noqa: E402
+from zunk_harness import game, icons, launch, suite, wine
+from zunk_harness.paths import ROOT
+from zunk_harness.rules import BIRD3
 
-import shell_link  # noqa: E402
-import wine_prefix  # noqa: E402
+import shell_link
+import wine_prefix
 
-INSTALL_DIR = "C:\\Program Files\\ZUNK!!!"
+# The product as install/windows/zunk.wxs names it, and where it goes.
+PRODUCT = "ZUNK!!!"
+INSTALL_DIR = "C:\\Program Files\\" + PRODUCT
 UNINSTALL = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
 PRODUCTS = "HKLM\\Software\\Classes\\Installer\\Products"
 # Windows Installer's own cache; it may stay, empty, once its last product goes.
 INSTALLER_CACHE = os.path.join("windows", "Installer")
-BIRD3, BIRD3_HUNTER_SPEED = 2, 6
 
 
 class Options(NamedTuple):
@@ -69,14 +72,14 @@ class InstallerTest(suite.DesktopTest):
     def entries(self):
         """The installed apps named ZUNK!!!: {their key: their values}."""
         return {key: values for key, values in self.prefix.registry(UNINSTALL).items()
-                if values.get("DisplayName") == "ZUNK!!!"}
+                if values.get("DisplayName") == PRODUCT}
 
     def shortcuts(self):
-        return sorted(path for path in self.prefix.files() if os.path.basename(path) == "ZUNK!!!.lnk")
+        return sorted(path for path in self.prefix.files() if os.path.basename(path) == PRODUCT + ".lnk")
 
     def assert_installed(self, version):
         entries = self.entries()
-        self.assertEqual(len(entries), 1, "installed apps named ZUNK!!!: %s" % list(entries))
+        self.assertEqual(len(entries), 1, "installed apps named %s: %s" % (PRODUCT, list(entries)))
         (entry,) = entries.values()
         self.assertEqual(entry.get("DisplayVersion"), version)
         self.assertEqual(entry.get("Publisher"), "The ZUNK!!! developers")
@@ -97,16 +100,16 @@ class InstallerTest(suite.DesktopTest):
         self.assertEqual(os.listdir(cache) if os.path.isdir(cache) else [], [], "left in the installer cache")
         self.assertEqual(self.entries(), {}, "still among the installed apps")
         products = self.prefix.registry(PRODUCTS)
-        self.assertEqual([k for k, v in products.items() if v.get("ProductName") == "ZUNK!!!"], [],
+        self.assertEqual([k for k, v in products.items() if v.get("ProductName") == PRODUCT], [],
                          "still registered with Windows Installer")
-        self.assertEqual(self.prefix.registry("HKLM\\Software\\ZUNK!!!"), {}, "its own registry key")
+        self.assertEqual(self.prefix.registry("HKLM\\Software\\" + PRODUCT), {}, "its own registry key")
         self.assertEqual(self.prefix.desktop_entries(), [], "Wine's menu builder made desktop entries")
 
     def test_install_play_from_the_shortcut_and_remove(self):
         self.install(self.options.msi)
         self.assert_installed(self.options.version)
         # The entry's icon is the game's.
-        (product,) = [v for v in self.prefix.registry(PRODUCTS).values() if v.get("ProductName") == "ZUNK!!!"]
+        (product,) = [v for v in self.prefix.registry(PRODUCTS).values() if v.get("ProductName") == PRODUCT]
         with open(self.prefix.unix(product["ProductIcon"]), "rb") as shown, open(icons.ICO, "rb") as painted:
             self.assertEqual(shown.read(), painted.read(), "the installed apps' icon")
 
@@ -119,7 +122,7 @@ class InstallerTest(suite.DesktopTest):
             time.sleep(1.0)
             self.assertEqual(played.boxes(game.application_title("zunk.exe")), [],
                              "an error box: the game did not find its frames in its working folder")
-            self.assertIsNotNone(played.shoot(BIRD3, BIRD3_HUNTER_SPEED), "a shot on bird 3 did not score")
+            self.assertIsNotNone(played.shoot(BIRD3), "a shot on bird 3 did not score")
             # The caption and the taskbar: Wine hands the window's icons on to X.
             carried = icons.window_icons(self.desktop, played.wid)
             painted = icons.ico_pictures()
@@ -138,7 +141,7 @@ class InstallerTest(suite.DesktopTest):
             def msi(version, folder):
                 out = subprocess.run(["bash", os.path.join(ROOT, "scripts", "windows-msi"), self.options.zip,
                                       os.path.join(built, folder), version],
-                                     capture_output=True, text=True, check=True).stdout
+                                     capture_output=True, text=True, timeout=600, check=True).stdout
                 return out.strip().splitlines()[-1]
             rebuilt, newer = msi(self.options.version, "rebuilt"), msi(later, "later")
 

@@ -17,8 +17,9 @@ import sys
 import tempfile
 from typing import NamedTuple
 
+# Before the harness is imported: no __pycache__ beside the sources.
 sys.dont_write_bytecode = True
-from zunk_harness import icons, suite, wine  # noqa: E402
+from zunk_harness import icons, suite, wine
 
 
 class Options(NamedTuple):
@@ -84,13 +85,15 @@ class PapersTest(suite.ProgramTest):
         # The archive it names is written beside the zip and holds the build.
         archive = os.path.join(self.options.dist, source)
         self.assertTrue(os.path.isfile(archive), "%s was not written" % archive)
-        listing = subprocess.run(["tar", "-tJf", archive], capture_output=True, text=True, check=True).stdout
+        listing = subprocess.run(["tar", "-tJf", archive], capture_output=True, text=True, timeout=120,
+                                 check=True).stdout
         for member in ("CMakeLists.txt", "install/windows/zunk.wxs", "ui/main.cpp", "assets/icon/zunk.ico"):
             self.assertIn("zunk-%s/%s\n" % (version, member), listing)
 
     def test_the_installer_holds_the_zips_files(self):
         with tempfile.TemporaryDirectory(prefix="zunk-msi-") as out:
-            subprocess.run(["msiextract", "-C", out, self.options.msi], capture_output=True, check=True)
+            subprocess.run(["msiextract", "-C", out, self.options.msi], capture_output=True, timeout=120,
+                           check=True)
             (installed,) = [os.path.join(top, d) for top, dirs, _ in os.walk(out) for d in dirs
                             if d == "ZUNK!!!"]
             shipped = sorted(os.path.relpath(os.path.join(t, n), self.options.unpacked)
@@ -111,10 +114,10 @@ class ProgramResourcesTest(suite.ProgramTest):
 
     def resource(self, kind, name):
         return subprocess.run(["wrestool", "-x", "--raw", "--type=%s" % kind, "--name=%s" % name, self.exe()],
-                              capture_output=True, check=True).stdout
+                              capture_output=True, timeout=60, check=True).stdout
 
     def test_its_only_icon_is_the_games_at_every_size(self):
-        listing = subprocess.run(["wrestool", "-l", self.exe()], capture_output=True, text=True,
+        listing = subprocess.run(["wrestool", "-l", self.exe()], capture_output=True, text=True, timeout=60,
                                  check=True).stdout
         # Explorer shows the first icon group; there is one, MAINICON.
         self.assertEqual(re.findall(r"--type=14 --name='?([^' ]+)", listing), ["MAINICON"])

@@ -15,16 +15,15 @@ import tempfile
 import time
 from typing import NamedTuple
 
+# Before the harness is imported: no __pycache__ beside the sources.
 sys.dont_write_bytecode = True
-from zunk_harness import launch, suite, wine  # noqa: E402
-from zunk_harness.layout import (BIRD_AREA, CLIENT_H, CLIENT_W, CLOCK_AREA, EXIT_BUTTON,  # noqa: E402
-                                 HINT_POINT, PAUSE_BUTTON)
-from zunk_harness.player import assert_sky_shot_misses  # noqa: E402
-from zunk_harness.paths import ROOT  # noqa: E402
-from zunk_harness.processes import wait_until  # noqa: E402
-
-BIRD3, BIRD3_HUNTER_SPEED = 2, 6
-EVERY_FRAME = launch.FRAMES
+from zunk_harness import suite, wine
+from zunk_harness.layout import (BIRD_AREA, CLIENT_H, CLIENT_W, CLOCK_AREA, EXIT_BUTTON, HINT_POINT,
+                                 PAUSE_BUTTON, TITLE)
+from zunk_harness.player import assert_sky_shot_misses
+from zunk_harness.paths import ROOT
+from zunk_harness.processes import wait_until
+from zunk_harness.rules import BIRD3, FRAME_NAMES
 
 
 class Options(NamedTuple):
@@ -61,7 +60,7 @@ class WindowsGameTest(suite.DesktopTest):
         with self.game() as game:
             _x, _y, w, h, _o = self.desktop.geometry(game.wid)
             self.assertEqual((w, h), (CLIENT_W, CLIENT_H))
-            self.assertEqual(self.desktop.xdotool("getwindowname", game.wid), "ZUNK!!!")
+            self.assertEqual(self.desktop.xdotool("getwindowname", game.wid), TITLE)
 
     def test_return_starts_the_clock_and_pause_stops_it(self):
         with self.game() as game:
@@ -90,7 +89,7 @@ class WindowsGameTest(suite.DesktopTest):
             game.start()
             time.sleep(0.5)
             assert_sky_shot_misses(self, game)
-            self.assertIsNotNone(game.shoot(BIRD3, BIRD3_HUNTER_SPEED),
+            self.assertIsNotNone(game.shoot(BIRD3),
                                  "three clicks on bird 3 did not change the score label")
 
     def test_hint_shows_after_half_a_second(self):
@@ -105,13 +104,13 @@ class WindowsGameTest(suite.DesktopTest):
         # The box's caption comes from the executable's name: "zunk.exe"
         # gives "zunk", "GAME.EXE" gives "Game".
         for exe, title in (("zunk.exe", "zunk"), ("GAME.EXE", "Game")):
-            with self.subTest(exe), self.game(exe_name=exe, missing=EVERY_FRAME) as game:
+            with self.subTest(exe), self.game(exe_name=exe, missing=FRAME_NAMES) as game:
                 game.start()
                 box = self.open_box(game, title)
                 self.assertIn("Cannot open file b1.jpg.", self.box_text(box))
                 if exe != "zunk.exe":
                     continue
-                self.post_close(game, "ZUNK!!!")
+                self.post_close(game, TITLE)
                 time.sleep(1.0)
                 self.assertTrue(game.alive(), "the game ended under the open box")
                 self.assertIn(box, game.boxes(title), "the error box went away unread")
@@ -146,7 +145,7 @@ class ZipTest(suite.ProgramTest):
 
     def test_contents(self):
         names = set(os.listdir(self.options.unpacked))
-        for expected in ["zunk.exe", "LICENSE.txt", "README.txt", "licenses"] + list(EVERY_FRAME):
+        for expected in ["zunk.exe", "LICENSE.txt", "README.txt", "licenses"] + list(FRAME_NAMES):
             self.assertIn(expected, names)
         licences = " ".join(os.listdir(os.path.join(self.options.unpacked, "licenses"))).lower()
         for part in ("qt", "libjpeg-turbo", "zlib", "libpng", "freetype", "harfbuzz", "pcre2",
@@ -155,7 +154,7 @@ class ZipTest(suite.ProgramTest):
 
     def test_imports_only_windows_dlls(self):
         dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", os.path.join(self.options.unpacked, "zunk.exe")],
-                              capture_output=True, text=True, check=True).stdout
+                              capture_output=True, text=True, timeout=60, check=True).stdout
         dlls = {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)}
         self.assertTrue(dlls, "no imports found")
         # api-ms-win-* are names of Windows' own API sets.
@@ -173,7 +172,7 @@ def main():
     with wine.unpacked(args.zip) as unpacked, tempfile.TemporaryDirectory(prefix="zunk-windows-") as tools:
         post_close = os.path.join(tools, "post_close.exe")
         subprocess.run(["x86_64-w64-mingw32-gcc", "-municode", "-O2", "-o", post_close,
-                        os.path.join(ROOT, "tests", "windows", "post_close.c")], check=True)
+                        os.path.join(ROOT, "tests", "windows", "post_close.c")], timeout=120, check=True)
         suite.run(Options(unpacked, post_close), rest)
 
 

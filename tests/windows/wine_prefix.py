@@ -35,7 +35,7 @@ class Prefix:
 
     def __exit__(self, *exc):
         subprocess.run(wine.command("wineserver", "-k"), env=self.env, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, check=False)
+                       stderr=subprocess.DEVNULL, timeout=60, check=False)
         wine.WINEPREFIX = self._shared
         shutil.rmtree(self.root, ignore_errors=True)
 

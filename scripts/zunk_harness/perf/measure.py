@@ -18,10 +18,14 @@ import time
 from .. import procfs
 from ..desktop import Desktop
 from ..launch import Contents, Run
-from ..layout import CLIENT_H, CLIENT_W
-from ..paths import FRAMES, ROOT
+from ..layout import BIRDS, CLIENT_H, CLIENT_W
+from ..paths import FRAME_FOLDER, ROOT
+from ..rules import FLIGHT_FRAME_NAMES, STEPS_PER_SECOND
 
 TOOLS = ("cmake",) + Desktop.TOOLS
+# Seconds a build and a benchmark may take.
+BUILD_TIMEOUT = 3600
+BENCH_TIMEOUT = 1800
 
 # How much of the window must match its settled picture to count as painted:
 # the focus frame on START may come a moment after the first paint.
@@ -43,7 +47,8 @@ class PerfError(RuntimeError):
 def build(build_dir, jobs):
     if not os.path.isfile(os.path.join(build_dir, "CMakeCache.txt")):
         subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-G", "Ninja",
-                        "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], check=True, stdout=subprocess.DEVNULL)
+                        "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], check=True, stdout=subprocess.DEVNULL,
+                       timeout=BUILD_TIMEOUT)
     cache = open(os.path.join(build_dir, "CMakeCache.txt")).read()
     kind = re.search(r"^CMAKE_BUILD_TYPE:\w+=(.*)$", cache, re.M)
     if kind and kind.group(1) not in ("Release", "RelWithDebInfo"):
@@ -51,7 +56,7 @@ def build(build_dir, jobs):
               % (build_dir, kind.group(1) or "unoptimised"))
     subprocess.run(["cmake", "--build", build_dir, "-j", str(jobs), "--target",
                     "zunk", "lean_window", "floor_window", "naive_window", "cached_window",
-                    "picture_bench", "step_bench"], check=True)
+                    "picture_bench", "step_bench"], check=True, timeout=BUILD_TIMEOUT)
 
 
 # -------------------------------------------------------------- benchmarks
@@ -67,7 +72,10 @@ def run_bench(executable, repetitions):
             "--benchmark_enable_random_interleaving=true",
             "--benchmark_report_aggregates_only=true"]
     print("$ " + " ".join(os.path.relpath(a) if a == executable else a for a in argv), flush=True)
-    done = subprocess.run(argv, capture_output=True, text=True)
+    try:
+        done = subprocess.run(argv, capture_output=True, text=True, timeout=BENCH_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise PerfError("%s did not end within %d s" % (os.path.basename(executable), BENCH_TIMEOUT)) from None
     sys.stdout.write(done.stdout)
     if done.returncode != 0 or "ERROR OCCURRED" in done.stdout:
         sys.stderr.write(done.stderr)
@@ -111,7 +119,7 @@ class Program(Run):
     window followed through the harness's own X connection."""
 
     def __init__(self, desktop, argv):
-        super().__init__(argv, desktop.env, Contents(FRAMES))
+        super().__init__(argv, desktop.env, Contents(FRAME_FOLDER))
         self.desktop = desktop
         self.name = " ".join(os.path.basename(a) if i == 0 else a for i, a in enumerate(argv))
         self.window = self.mapped = None
@@ -218,7 +226,10 @@ def measure_idle(programs, seconds):
         for thread in threads:
             thread.start()
         for thread in threads:
-            thread.join()
+            thread.join(seconds + 60)
+        if any(thread.is_alive() for thread in threads) or len(counted) != len(pids):
+            raise PerfError("the wake-ups of %s were not counted (within %.0f s)"
+                            % (", ".join(sorted(set(pids) - set(counted))) or "a program", seconds + 60))
         for program in started.values():
             program.check_alive()
         return counted
@@ -250,17 +261,22 @@ def play(desktop, name, argv, seconds, frame_bytes):
         program.check_alive()
         cpu, server = (cpu_seconds(b, a) for b, a in zip(before, after))
         reads = (procfs.bytes_read(pid) - read0) / frame_bytes / (t1 - t0)
-        # Three frame files a step, ten steps a second.
-        if name in READS_FRAMES and reads < 15:
+        # A frame file a bird at every flight step: half of that at least.
+        if name in READS_FRAMES and reads < len(BIRDS) * STEPS_PER_SECOND / 2:
             raise PerfError("%s does not seem to have played: %.1f frame files read a second"
                             % (name, reads))
         return cpu / (t1 - t0), server / (t1 - t0), reads, procfs.peak_resident_kib(pid)
 
 
+def flight_frame_bytes():
+    """The mean size of the flight frame files, which play reads."""
+    return statistics.mean(os.path.getsize(os.path.join(FRAME_FOLDER, name)) for name in FLIGHT_FRAME_NAMES)
+
+
 def measure_play(desktop, programs, seconds, rounds):
     """{name: [(cpu share, Xvfb share, reads/s, VmHWM kB) per round]}, the
     programs taking turns within every round."""
-    frame_bytes = statistics.mean(os.path.getsize(os.path.join(FRAMES, "b%d.jpg" % i)) for i in range(1, 6))
+    frame_bytes = flight_frame_bytes()
     results = {name: [] for name in programs}
     for index in range(rounds):
         for name, argv in turns(list(programs.items()), index):
