@@ -15,8 +15,8 @@
 
 #include "StoredPictures.h"
 #include "WindowControls.h"
+#include "WindowMain.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -242,10 +242,4 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    Window window;
-    window.show();
-    return application.exec();
-}
+std::unique_ptr<QWidget> MakeMeasuredWindow() { return std::make_unique<Window>(); }

@@ -1,8 +1,9 @@
-# Cross-building the Windows program on Debian: the mingw-w64 compilers
-# (posix thread model), the static Qt and libjpeg-turbo that
-# scripts/windows-toolchain builds (ZUNK_WINDOWS_PREFIX), and Wine to run the
-# tests. Qt's host tools (moc, rcc, uic) come from the Debian Qt of the same
-# version.
+# Cross-building for Windows on Debian: the mingw-w64 compilers (posix thread
+# model), the static Qt and libjpeg-turbo that scripts/windows-toolchain
+# builds (ZUNK_WINDOWS_PREFIX), and Wine to run the tests. Qt's host tools
+# (moc, rcc, uic) come from the Debian Qt of the same version. The program's
+# build and scripts/windows-toolchain's builds of libjpeg-turbo and Qt (into
+# that prefix) all take this file, so they find the same things.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(_triplet x86_64-w64-mingw32)
@@ -19,6 +20,7 @@ endif()
 # Passed on to the compiler checks, which read this file again.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZUNK_WINDOWS_PREFIX)
 
+# Without these the host's headers and libraries leak into the build.
 set(CMAKE_FIND_ROOT_PATH "${ZUNK_WINDOWS_PREFIX};/usr/${_triplet}")
 set(CMAKE_PREFIX_PATH "${ZUNK_WINDOWS_PREFIX}")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

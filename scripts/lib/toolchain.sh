@@ -3,9 +3,25 @@
 # ../shared/toolchains/ when one is there, Debian's source packages of Qt and
 # libjpeg-turbo, and the licences of what gets linked in. Sourced, not run.
 #
-# The caller sets QT_VERSION, JPEG_VERSION, QT_OPTIONS (an array), KIND (the
-# name's middle word) and CACHE_NAME (its folder under the user's cache), then
-# calls toolchain_init "$@".
+# The caller sources this, then sets QT_OPTIONS (an array), KIND (the name's
+# middle word) and CACHE_NAME (its folder under the user's cache) and calls
+# toolchain_init "$@".
+
+# Both toolchains build the versions Debian 12 ships, as the Linux program
+# links them.
+QT_VERSION=6.4.2
+JPEG_VERSION=2.1.5
+
+# Qt's bundled third-party parts that get linked in: configure's -qt-NAME
+# option, then the folder under src/3rdparty/ with its licence.
+QT_BUNDLED=(zlib:zlib pcre:pcre2 libpng:libpng freetype:freetype harfbuzz:harfbuzz-ng
+  doubleconversion:double-conversion)
+# The options that build them all from Qt's copies, in the list's order.
+QT_BUNDLED_OPTIONS=()
+for part in "${QT_BUNDLED[@]}"; do
+  QT_BUNDLED_OPTIONS+=("-qt-${part%%:*}")
+done
+unset part
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 JOBS=${JOBS:-$(nproc)}
@@ -124,8 +140,9 @@ collect_licences() {
   # The LGPL is a set of permissions added to the GPL, whose text goes with it.
   cp "$QT_SRC/LICENSES/GPL-3.0-only.txt" "$PREFIX/licenses/Qt-GPL-3.0-only.txt" 2>/dev/null ||
     cp /usr/share/common-licenses/GPL-3 "$PREFIX/licenses/Qt-GPL-3.0-only.txt"
-  local part dir f
-  for part in zlib libpng freetype harfbuzz-ng pcre2 double-conversion; do
+  local bundled part dir f
+  for bundled in "${QT_BUNDLED[@]}"; do
+    part=${bundled#*:}
     dir="$QT_SRC/src/3rdparty/$part"
     # FreeType's parts have theirs as BDF-LICENSE.txt and the like.
     for f in "$dir"/*LICENSE* "$dir"/COPYING* "$dir"/LICENCE* "$dir"/docs/FTL.TXT "$dir"/qt_attribution.json; do
@@ -151,7 +168,7 @@ licences_missing() {
 # A prefix collected before every named licence was copied (FreeType's
 # BDF, PCF and zlib parts) gets the missing ones from Qt's source package.
 complete_licences() {
-  local missing tmp src entry part
+  local missing tmp src entry bundled part
   missing=$(licences_missing)
   [[ -n "$missing" ]] || return 0
   say "adding the licences the prefix lacks:" $missing
@@ -161,7 +178,8 @@ complete_licences() {
     tar -xf qt6-base_"$QT_VERSION"*.orig.tar.xz --wildcards '*/src/3rdparty/*') || { rm -rf "$tmp"; return 1; }
   src=$(find "$tmp" -maxdepth 1 -type d -name "qtbase-*" | head -n1)
   for entry in $missing; do
-    for part in zlib libpng freetype harfbuzz-ng pcre2 double-conversion; do
+    for bundled in "${QT_BUNDLED[@]}"; do
+      part=${bundled#*:}
       [[ "$entry" == "$part-"* ]] && cp "$src/src/3rdparty/$part/${entry#"$part"-}" "$PREFIX/licenses/$entry"
     done
   done

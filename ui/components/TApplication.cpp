@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "EventLoop.h"
+#include "Faces.h"
 #include "Guard.h"
 #include "HeldKeyFilter.h"
 #include "HintController.h"
@@ -39,13 +40,13 @@ void ShowMessageBox(const std::string& caption, const std::string& text)
             window->setCursor(beneath->cursor());
 }
 
-// The platform's settings go first: some are read as Qt connects, others
-// need the application object.
+// The platform's settings go first, as Qt reads them as it connects; the
+// faces the program brings need the application object.
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv)
 {
     ApplyQtPlatformSettings();
     auto application = std::make_unique<QApplication>(argc, argv);
-    ApplyApplicationSettings();
+    LoadBundledFaces();
     return application;
 }
 

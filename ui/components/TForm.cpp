@@ -30,6 +30,7 @@ TForm::TForm() : window_(std::make_unique<FormWindow>(*this))
     corner_->hide();
     window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    FrameWindow(*window_);
 }
 
 TForm::~TForm()

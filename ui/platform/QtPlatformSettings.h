@@ -3,6 +3,3 @@
 // Settings of Qt's platform plugin that take effect only when made before the
 // application object connects to the display.
 void ApplyQtPlatformSettings();
-
-// What the platform adds once the application object exists.
-void ApplyApplicationSettings();

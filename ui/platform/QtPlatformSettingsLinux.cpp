@@ -14,6 +14,3 @@ void ApplyQtPlatformSettings()
     if (!qEnvironmentVariableIsSet(NoSharedMemory))
         qputenv(NoSharedMemory, "1");
 }
-
-// The desktop lends the program its fonts.
-void ApplyApplicationSettings() {}

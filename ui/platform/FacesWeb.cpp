@@ -1,13 +1,11 @@
-#include "QtPlatformSettings.h"
+#include "Faces.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
 
-void ApplyQtPlatformSettings() {}
-
 // A page may use no font of the player's machine, so it brings the faces
 // that stand in for the window's own, Cyrillic included.
-void ApplyApplicationSettings()
+void LoadBundledFaces()
 {
     QDirIterator faces(QStringLiteral(":/zunk/faces"), {QStringLiteral("*.ttf")});
     while (faces.hasNext())
