@@ -44,7 +44,9 @@ const std::pair<const char*, std::vector<std::string>> FaceSubstitutes[] = {
 // The window definition: the window's own settings, then every component in
 // creation order with the values that differ from its kind's defaults.
 // Creation order sets the stacking: later drawn controls lie on top.
-// Pictures carry the names a screen reader speaks for them.
+// Pictures carry the names a screen reader speaks for them. A label takes
+// the size of its text as it gets either, so its font comes first: its text
+// is not measured in the default face, which nothing draws.
 TForm1::TForm1()
 {
     for (const auto& [face, substitute] : FaceSubstitutes)
@@ -77,17 +79,17 @@ TForm1::TForm1()
 
     Label1 = Make<TLabel>();
     Label1->SetBounds(24, 11, 65, 17);
+    Label1->SetFont(captionFont);
     Label1->SetCaption("LOOSE!");
     Label1->SetCursor(TCursor::crCross);
-    Label1->SetFont(captionFont);
     ShowOwnHint(Label1, "Упущено добычи");
     Label1->Transparent = true;
 
     Label2 = Make<TLabel>();
     Label2->SetBounds(144, 11, 33, 17);
+    Label2->SetFont(captionFont);
     Label2->SetCaption("HIT");
     Label2->SetCursor(TCursor::crCross);
-    Label2->SetFont(captionFont);
     ShowOwnHint(Label2, "Убито птиц");
     Label2->Transparent = true;
 
@@ -107,23 +109,23 @@ TForm1::TForm1()
 
     Label3 = Make<TLabel>();
     Label3->SetBounds(152, 128, 14, 27);
-    Label3->SetCaption(" ");
     Label3->SetFont(BoldFont("Courier New", -24));
+    Label3->SetCaption(" ");
     Label3->Transparent = true;
 
     Label4 = Make<TLabel>();
     Label4->SetBounds(316, 12, 65, 31);
+    Label4->SetFont(BoldFont("Elephant", -24));
     Label4->SetCaption("0:00");
     Label4->SetCursor(TCursor::crCross);
-    Label4->SetFont(BoldFont("Elephant", -24));
     ShowOwnHint(Label4, "Времени осталось");
     Label4->Transparent = true;
 
     Label5 = Make<TLabel>();
     Label5->SetBounds(510, 11, 92, 17);
+    Label5->SetFont(captionFont);
     Label5->SetCaption("SCORES=0");
     Label5->SetCursor(TCursor::crCross);
-    Label5->SetFont(captionFont);
     ShowOwnHint(Label5,
         "Очки - чем быстрее птица, тем больше. Итоговые очки уменьшаются на количество "
         "упущеных птиц.");

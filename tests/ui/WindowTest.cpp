@@ -351,18 +351,22 @@ TEST(Window, TheBackgroundIsLeftUnpaintedOnlyWhileAControlFillsTheWindow)
 }
 
 // A face the desktop has is used as it is; only a missing one is drawn in
-// its substitute.
+// the first of its substitutes the desktop has.
 TEST(Window, AFaceIsSubstitutedOnlyWhereTheDesktopLacksIt)
 {
+    const auto drawnIn = [](const std::string& face) { return QFontInfo(TFont {face}.ToQFont()).family(); };
     ASSERT_TRUE(QFontDatabase::hasFamily("DejaVu Serif"));
     SubstituteMissingFace("DejaVu Serif", "Liberation Mono");
-    EXPECT_FALSE(QFont::substitutes("DejaVu Serif").contains("Liberation Mono"));
+    EXPECT_EQ(drawnIn("DejaVu Serif"), "DejaVu Serif");
 
-    const QString missing = "Zunk Missing Face";
-    ASSERT_FALSE(QFontDatabase::hasFamily(missing));
-    SubstituteMissingFace(missing.toStdString(), "Liberation Mono");
-    EXPECT_EQ(QFontInfo(QFont(missing)).family(), "Liberation Mono");
-    QFont::removeSubstitutions(missing);
+    const std::string missing = "Zunk Missing Face";
+    ASSERT_FALSE(QFontDatabase::hasFamily(QString::fromStdString(missing)));
+    SubstituteMissingFace(missing, {"Zunk Other Missing Face", "Liberation Mono", "DejaVu Serif"});
+    EXPECT_EQ(drawnIn(missing), "Liberation Mono") << "the first installed substitute";
+    SubstituteMissingFace(missing, "DejaVu Serif");
+    EXPECT_EQ(drawnIn(missing), "DejaVu Serif") << "a later substitution replaces the earlier";
+    SubstituteMissingFace(missing, std::vector<std::string> {});
+    EXPECT_NE(drawnIn(missing), "DejaVu Serif") << "with none installed, the desktop's choice";
 }
 
 TEST(Window, AScrollArrowMovesTheContentALine)

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <map>
+
 QColor ToQColor(TColor color)
 {
     const QPalette palette = QApplication::palette();
@@ -39,9 +41,23 @@ void ApplyCursor(QWidget& widget, TCursor cursor)
     }
 }
 
+namespace {
+
+// The faces this desktop lacks, each with the installed face that stands in.
+// Qt is handed the stand-in itself: given the missing name, it would look it
+// up and work out its fallbacks in vain before taking the substitute.
+std::map<std::string, QString>& StandIns()
+{
+    static std::map<std::string, QString> standIns;
+    return standIns;
+}
+
+}  // namespace
+
 QFont TFont::ToQFont() const
 {
-    QFont font(QString::fromStdString(Name));
+    const auto standIn = StandIns().find(Name);
+    QFont font(standIn != StandIns().end() ? standIn->second : QString::fromStdString(Name));
     font.setPixelSize(Height < 0 ? -Height : Height);
     font.setBold(Bold);
     return font;
@@ -49,13 +65,17 @@ QFont TFont::ToQFont() const
 
 void SubstituteMissingFace(const std::string& face, const std::vector<std::string>& substitutes)
 {
-    const QString family = QString::fromStdString(face);
-    if (QFontDatabase::hasFamily(family))
+    StandIns().erase(face);
+    if (QFontDatabase::hasFamily(QString::fromStdString(face)))
         return;
-    QStringList candidates;
-    for (const std::string& substitute : substitutes)
-        candidates << QString::fromStdString(substitute);
-    QFont::insertSubstitutions(family, candidates);
+    const QStringList installed = QFontDatabase::families();
+    for (const std::string& substitute : substitutes) {
+        const QString family = QString::fromStdString(substitute);
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            StandIns()[face] = family;
+            return;
+        }
+    }
 }
 
 void SubstituteMissingFace(const std::string& face, const std::string& substitute)

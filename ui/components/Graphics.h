@@ -40,6 +40,7 @@ struct TFont {
 };
 
 // Text set in face is drawn in the first installed of substitutes where this
-// desktop has no face of that name; where it has one, the face is used as it is.
+// desktop has no face of that name; where it has one, the face is used as it
+// is. A later call for the same face replaces what an earlier one chose.
 void SubstituteMissingFace(const std::string& face, const std::vector<std::string>& substitutes);
 void SubstituteMissingFace(const std::string& face, const std::string& substitute);
