@@ -68,6 +68,12 @@ def play_rows(played):
     return rows
 
 
+# Lean maps its window before it loads a face and the game after, since its
+# labels size themselves to their texts as they are made: the first painted
+# frame compares the same work, the map only bounds how much of it comes first.
+START_TARGETS = {("first", "lean"): 1.1, ("mapped", "lean"): 1.2}
+
+
 def start_rows(start):
     if not start:
         return []
@@ -75,13 +81,14 @@ def start_rows(start):
     for what, key in (("start to window mapped", "mapped"), ("start to first painted frame", "first")):
         for ref, _ in REFERENCES:
             median = ratios(start["game"][key], start[ref][key])[0]
-            target = "<= 1.1x" if (key, ref) == ("mapped", "lean") else "-"
+            target = START_TARGETS.get((key, ref))
             rows.append(("%s, game / %s (per run)" % (what, ref),
                          "%s; %.0f / %.0f ms, medians"
                          % (ratio_text(start["game"][key], start[ref][key]),
                             statistics.median(start["game"][key]) * 1000,
                             statistics.median(start[ref][key]) * 1000),
-                         target, verdict(median <= 1.1) if target != "-" else "info"))
+                         "<= %.1fx" % target if target else "-",
+                         verdict(median <= target) if target else "info"))
     for name in _variants(start):
         for what, key in (("start to window mapped", "mapped"), ("start to first painted frame", "first"),
                           ("peak resident memory after start", "hwm")):
