@@ -6,6 +6,7 @@
 // with their cache switched off.
 
 #include "DecodedPictureCache.h"
+#include "PictureDrawing.h"
 #include "PlainLibjpeg.h"
 #include "RatioReporter.h"
 #include "TJPEGImage.h"
@@ -100,7 +101,7 @@ void StepPictures(benchmark::State& state, std::size_t cacheCapacity)
             birds[i].LoadFromFile(FrameNames[i]);
         QPainter painter(&window);
         for (std::size_t i = 0; i < birds.size(); ++i)
-            birds[i].Draw(painter, BirdRects[i]);
+            DrawPicture(painter, BirdRects[i], birds[i]);
     }
     benchmark::DoNotOptimize(window.constBits());
     double bytes = 0;
@@ -147,11 +148,11 @@ void BackgroundRepaint(benchmark::State& state)
     QImage window(WindowWidth, WindowHeight, QImage::Format_RGB32);
     {
         QPainter painter(&window);
-        background.Draw(painter, window.rect());  // decodes
+        DrawPicture(painter, window.rect(), background);  // decodes
     }
     for (auto _ : state) {
         QPainter painter(&window);
-        background.Draw(painter, window.rect());
+        DrawPicture(painter, window.rect(), background);
     }
     benchmark::DoNotOptimize(window.constBits());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Bitmap.h"
 #include "JpegHeader.h"
-
-#include <QImage>
 
 #include <cstddef>
 #include <memory>
@@ -12,10 +11,10 @@
 
 // The pixels one file decoded to, shared by the cache and every picture
 // drawn from them, with the same pixels as drawn scaled to one size, which
-// the pictures make by their own drawing the first time they need it.
+// the pictures' drawing makes the first time it needs it.
 struct DecodedPicture {
-    QImage image;
-    QImage scaled;
+    Bitmap image;
+    Bitmap scaled;
 };
 
 // Pictures decoded before, found again by the whole contents of their files
@@ -56,8 +55,8 @@ public:
     // Keeps a successful decode of bytes, in place of the entry used least
     // recently when the cache is full. Returns what it keeps, which may be
     // an entry of the same bytes stored meanwhile, or null.
-    std::shared_ptr<DecodedPicture> Store(
-        std::vector<unsigned char> bytes, const JpegHeader& header, bool quantized, const QImage& image);
+    std::shared_ptr<DecodedPicture> Store(std::vector<unsigned char> bytes, const JpegHeader& header,
+        bool quantized, std::shared_ptr<DecodedPicture> decoded);
 
     // Fewer entries drop the ones used least recently; 0 keeps nothing.
     void SetCapacity(std::size_t capacity);

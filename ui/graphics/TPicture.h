@@ -6,8 +6,6 @@
 #include <string>
 
 class DecodedPictureCache;
-class QPainter;
-class QRect;
 class TJPEGImage;
 
 // A picture control's picture: holds at most one picture, which it owns.
@@ -38,9 +36,8 @@ public:
     // step, their contents hardly ever change. A capacity of 0 switches it off.
     static DecodedPictureCache& FileCache();
 
+    // The picture, drawn by the screen side; null before the first load.
     TJPEGImage* Graphic() const { return graphic_.get(); }
-
-    void Draw(QPainter& painter, const QRect& dest);
 
 private:
     void Replace(std::unique_ptr<TJPEGImage> picture);

@@ -6,6 +6,7 @@
 #include "Guard.h"
 #include "JpegDecompressor.h"
 #include "JpegFixtures.h"
+#include "PictureDrawing.h"
 #include "TJPEGImage.h"
 #include "TPicture.h"
 #include "UiTestSupport.h"
@@ -68,7 +69,7 @@ QImage Decoded(const Bytes& jpeg)
     picture.LoadFromBytes(jpeg);
     QImage canvas = Canvas();
     QPainter painter(&canvas);
-    picture.Draw(painter, QRect(0, 0, picture.Width(), picture.Height()));
+    DrawPicture(painter, QRect(0, 0, picture.Width(), picture.Height()), picture);
     return canvas;
 }
 

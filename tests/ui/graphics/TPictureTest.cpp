@@ -2,6 +2,7 @@
 #include "DecodedPictureCache.h"
 #include "Exceptions.h"
 #include "JpegFixtures.h"
+#include "PictureDrawing.h"
 #include "TJPEGImage.h"
 
 #include <QPainter>
@@ -27,7 +28,7 @@ QImage Drawn(TPicture& picture)
 {
     QImage canvas = Canvas();
     QPainter painter(&canvas);
-    picture.Draw(painter, BirdRect);
+    DrawPicture(painter, BirdRect, picture);
     return canvas;
 }
 
@@ -177,7 +178,7 @@ TEST_F(Container, EmptyFileLoadsAndFailsAtItsFirstDrawOnly)
     {
         QPainter painter(&canvas);
         try {
-            picture.Draw(painter, BirdRect);
+            DrawPicture(painter, BirdRect, picture);
             FAIL() << "the first draw reported nothing";
         } catch (const EJPEG& e) {
             EXPECT_STREQ(e.what(), "JPEG error #42");
