@@ -28,16 +28,18 @@ struct DecodedPicture {
 // pixels. Only successful decodes are stored, so a bad file is read, and
 // fails, at every load as before.
 // Files larger than MaxFileBytes are never held. Used from the GUI thread.
+//
+// How many entries it keeps is its user's choice, made for the files it
+// knows come again; until it is made, the cache keeps nothing.
 class DecodedPictureCache {
 public:
-    // One entry for each of the game's nine frame files.
-    static constexpr std::size_t DefaultCapacity = 9;
     // As large as the largest picture the decoder takes is once decoded
     // (1024 x 1024 at four bytes a pixel): a larger file is mostly not
     // picture, and holding it would double what a padded file costs.
     static constexpr std::size_t MaxFileBytes = std::size_t {4} << 20;
 
-    explicit DecodedPictureCache(std::size_t capacity = DefaultCapacity) : capacity_(capacity) {}
+    DecodedPictureCache() = default;
+    explicit DecodedPictureCache(std::size_t capacity) : capacity_(capacity) {}
     DecodedPictureCache(const DecodedPictureCache&) = delete;
     DecodedPictureCache& operator=(const DecodedPictureCache&) = delete;
 
@@ -79,7 +81,7 @@ private:
     // to the front; or end().
     std::vector<Entry>::iterator Lookup(std::span<const unsigned char> bytes, std::optional<bool> quantized);
 
-    std::size_t capacity_;
+    std::size_t capacity_ = 0;
     std::vector<Entry> entries_;  // the most recently used first
     long hits_ = 0;
 };

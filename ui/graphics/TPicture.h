@@ -32,8 +32,9 @@ public:
     // but loaded once, so never looked for in the cache.
     void LoadFromMemory(const unsigned char* data, std::size_t size);
 
-    // The decoded files of this process: the frames are read again at every
-    // step, their contents hardly ever change. A capacity of 0 switches it off.
+    // The decoded files of this process, for a program whose files are read
+    // again and again while their contents hardly ever change. It keeps
+    // nothing until the program gives it the capacity its files need.
     static DecodedPictureCache& FileCache();
 
     // The picture, drawn by the screen side; null before the first load.

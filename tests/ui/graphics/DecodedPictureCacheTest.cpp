@@ -15,6 +15,8 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 constexpr JpegHeader Header {4, 2, false, true};
+// Room for more entries than any test here stores.
+constexpr std::size_t Capacity = 8;
 
 using Picture = std::shared_ptr<DecodedPicture>;
 
@@ -41,7 +43,7 @@ bool Holds(DecodedPictureCache& cache, const Bytes& bytes, const Picture& image,
 
 TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
 {
-    DecodedPictureCache cache;
+    DecodedPictureCache cache(Capacity);
     const Bytes file = File('a');
     const Picture image = Pixels();
     cache.Store(file, Header, false, image);
@@ -107,7 +109,7 @@ TEST(DecodedPictureCache, ReplacesTheEntryUsedLeastRecently)
 
 TEST(DecodedPictureCache, HoldsNoLargeFileAndNoFailedDecode)
 {
-    DecodedPictureCache cache;
+    DecodedPictureCache cache(Capacity);
     const Bytes largest = File('l', DecodedPictureCache::MaxFileBytes);
     const Bytes larger = File('l', DecodedPictureCache::MaxFileBytes + 1);
     const Picture image = Pixels();
@@ -119,6 +121,17 @@ TEST(DecodedPictureCache, HoldsNoLargeFileAndNoFailedDecode)
     EXPECT_EQ(cache.Size(), 0u);
     cache.Store(largest, Header, false, image);
     EXPECT_TRUE(Holds(cache, largest, image));
+}
+
+// The layer knows no program's files: a cache nobody sized keeps nothing.
+TEST(DecodedPictureCache, KeepsNothingUntilItsUserSizesIt)
+{
+    DecodedPictureCache cache;
+    EXPECT_EQ(cache.Capacity(), 0u);
+    EXPECT_EQ(cache.Store(File('a'), Header, false, Pixels()), nullptr);
+    EXPECT_EQ(cache.Size(), 0u);
+    EXPECT_FALSE(cache.Find(File('a'), false));
+    EXPECT_FALSE(cache.FindHeader(File('a')));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ constexpr QRgb Red = qRgb(200, 40, 40);
 constexpr QRgb Blue = qRgb(40, 40, 200);
 constexpr QRgb DarkGrey = qRgb(60, 60, 60);
 constexpr QRgb LightGrey = qRgb(190, 190, 190);
+// Room for every picture a test here decodes.
+constexpr std::size_t CacheCapacity = 4;
 
 void DrawOn(QImage& canvas, TJPEGImage& picture, const QRect& dest = BirdRect)
 {
@@ -116,7 +118,7 @@ TEST_F(PictureTest, DrawsThroughACacheAsDecodedUnderEveryPainter)
         {"scaled", QTransform::fromScale(1.5, 1.5)},
         {"turned", QTransform().rotate(10)},
     };
-    DecodedPictureCache cache;
+    DecodedPictureCache cache(CacheCapacity);
     for (const auto& [name, painterTransform] : painters) {
         SCOPED_TRACE(name);
         // A lambda takes no structured binding with clang 14 (the browser build).
@@ -144,7 +146,7 @@ TEST_P(DecodesKind, ThroughACacheAsDecoded)
 {
     const Kind& kind = GetParam();
     const std::vector<unsigned char> bytes = EncodeJpeg(Halves(64, 32, kind.left, kind.right), kind.options);
-    DecodedPictureCache cache;
+    DecodedPictureCache cache(CacheCapacity);
     const int otherScreenBits = kind.screenBits > 8 ? 8 : 32;
     for (const int screenBits : {kind.screenBits, otherScreenBits}) {
         SCOPED_TRACE(screenBits);
@@ -431,7 +433,7 @@ TEST_P(FailsAtFirstDraw, AgainForEveryPictureThroughACache)
     const DecodeError& e = GetParam();
     const std::vector<unsigned char> bytes = e.make();
     const auto uncached = FailingDraws(*Loaded(bytes), e.code);
-    DecodedPictureCache cache;
+    DecodedPictureCache cache(CacheCapacity);
     const long before = TJPEGImage::DecodeCount();
     for (int load = 1; load <= 2; ++load) {
         SCOPED_TRACE(load);

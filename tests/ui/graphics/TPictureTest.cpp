@@ -36,10 +36,17 @@ class Container : public PictureTest {
 protected:
     Container()
     {
-        // Pictures decoded by earlier tests must not spare this one a decode.
+        // Pictures decoded by earlier tests must not spare this one a decode;
+        // the capacity is what a program with a few files to read again gives.
         TPicture::FileCache().Clear();
+        TPicture::FileCache().SetCapacity(4);
         WriteFile("good.jpg", EncodeJpeg(Halves(110, 70, Red, Blue)));
         picture.OnChange = [this] { ++changes; };
+    }
+    ~Container() override
+    {
+        TPicture::FileCache().Clear();
+        TPicture::FileCache().SetCapacity(0);
     }
 
     TPicture picture;
