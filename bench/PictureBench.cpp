@@ -6,6 +6,7 @@
 // with their cache switched off.
 
 #include "DecodedPictureCache.h"
+#include "PictureDrawing.h"
 #include "PlainLibjpeg.h"
 #include "RatioReporter.h"
 #include "TJPEGImage.h"
@@ -28,6 +29,9 @@
 namespace {
 
 const std::array<std::string, 3> FrameNames = {"b1.jpg", "b2.jpg", "b3.jpg"};
+// The file cache as a program sizes it that reads these files again and
+// again, as the game does its frames: an entry for each.
+constexpr std::size_t FramesKept = FrameNames.size();
 const std::array<QRect, 3> BirdRects
     = {QRect(420, 90, 73, 33), QRect(500, 170, 73, 33), QRect(580, 250, 73, 33)};
 constexpr int WindowWidth = 689;
@@ -91,6 +95,7 @@ private:
 // given size (0: every frame decoded at every step).
 void StepPictures(benchmark::State& state, std::size_t cacheCapacity)
 {
+    const std::size_t capacityBefore = TPicture::FileCache().Capacity();
     TPicture::FileCache().SetCapacity(cacheCapacity);
     std::array<TPicture, 3> birds;
     QImage window(WindowWidth, WindowHeight, QImage::Format_RGB32);
@@ -100,20 +105,17 @@ void StepPictures(benchmark::State& state, std::size_t cacheCapacity)
             birds[i].LoadFromFile(FrameNames[i]);
         QPainter painter(&window);
         for (std::size_t i = 0; i < birds.size(); ++i)
-            birds[i].Draw(painter, BirdRects[i]);
+            DrawPicture(painter, BirdRects[i], birds[i]);
     }
     benchmark::DoNotOptimize(window.constBits());
     double bytes = 0;
     for (const std::string& name : FrameNames)
         bytes += static_cast<double>(std::filesystem::file_size(name));
     state.counters["frame_bytes"] = bytes / static_cast<double>(FrameNames.size());
-    TPicture::FileCache().SetCapacity(DecodedPictureCache::DefaultCapacity);
+    TPicture::FileCache().SetCapacity(capacityBefore);
 }
 
-void FlightStepPictures(benchmark::State& state)
-{
-    StepPictures(state, DecodedPictureCache::DefaultCapacity);
-}
+void FlightStepPictures(benchmark::State& state) { StepPictures(state, FramesKept); }
 void FlightStepPicturesDecoding(benchmark::State& state) { StepPictures(state, 0); }
 BENCHMARK(FlightStepPictures)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlightStepPicturesDecoding)->Unit(benchmark::kMicrosecond);
@@ -147,11 +149,11 @@ void BackgroundRepaint(benchmark::State& state)
     QImage window(WindowWidth, WindowHeight, QImage::Format_RGB32);
     {
         QPainter painter(&window);
-        background.Draw(painter, window.rect());  // decodes
+        DrawPicture(painter, window.rect(), background);  // decodes
     }
     for (auto _ : state) {
         QPainter painter(&window);
-        background.Draw(painter, window.rect());
+        DrawPicture(painter, window.rect(), background);
     }
     benchmark::DoNotOptimize(window.constBits());
 }
@@ -165,6 +167,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     const FrameDirectory frames;
+    TPicture::FileCache().SetCapacity(FramesKept);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // The game's own first: scripts/perf takes the first ratio.

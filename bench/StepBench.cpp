@@ -91,6 +91,8 @@ bool WaitFor(bool (*condition)(), int milliseconds)
 }
 
 std::vector<std::string> failures;
+// The cache's size as the game's window sets it.
+std::size_t gameCacheCapacity = 0;
 
 // The window as the program shows it, with a game started and both timers
 // stopped again, so that only the benchmark runs steps.
@@ -102,6 +104,7 @@ void StartGame()
     if (Form1 == nullptr)
         throw std::runtime_error("the game window could not be built");
     Application->MainForm()->Show();
+    gameCacheCapacity = TPicture::FileCache().Capacity();
     // The first paint decodes the four stored pictures.
     if (!WaitFor(
             [] { return Form1->Handle()->windowHandle()->isExposed() && TJPEGImage::DecodeCount() >= 4; },
@@ -135,13 +138,10 @@ void FlightSteps(benchmark::State& state, std::size_t cacheCapacity)
         state.SkipWithError("the repaint did not draw the three new pictures");
     if (!failures.empty())
         state.SkipWithError(("the step failed: " + failures.front()).c_str());
-    cache.SetCapacity(DecodedPictureCache::DefaultCapacity);
+    cache.SetCapacity(gameCacheCapacity);
 }
 
-void FlightStepAndRepaint(benchmark::State& state)
-{
-    FlightSteps(state, DecodedPictureCache::DefaultCapacity);
-}
+void FlightStepAndRepaint(benchmark::State& state) { FlightSteps(state, gameCacheCapacity); }
 void FlightStepAndRepaintDecoding(benchmark::State& state) { FlightSteps(state, 0); }
 // Process time, not the thread's: Qt may hand part of the drawing to its
 // thread pool.

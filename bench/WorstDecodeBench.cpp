@@ -7,6 +7,7 @@
 
 #include "Exceptions.h"
 #include "JpegDecompressor.h"
+#include "PictureDrawing.h"
 #include "PlainLibjpeg.h"
 #include "TJPEGImage.h"
 #include "WorstJpegs.h"
@@ -39,7 +40,7 @@ void LoadAndDraw(benchmark::State& state, const std::vector<unsigned char>& byte
         picture.LoadFromBytes(bytes);
         QPainter painter(&canvas);
         try {
-            picture.Draw(painter, canvas.rect());
+            DrawPicture(painter, canvas.rect(), picture);
         } catch (const EJPEG&) {
             refused = true;
         }

@@ -6,6 +6,7 @@
 // is a finding.
 #include "Exceptions.h"
 #include "JpegDecompressor.h"
+#include "PictureDrawing.h"
 #include "TJPEGImage.h"
 #include "TPicture.h"
 
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -39,21 +41,28 @@ constexpr std::uint64_t UnscaledPixelsAtMost = 256 * 256;
 // ceiling costs more than its decode and steers nothing.
 __attribute__((no_sanitize("coverage"))) void CheckBitmap(const TJPEGImage& picture)
 {
-    const QImage& bitmap = picture.Bitmap();
-    if (bitmap.isNull())
+    const Bitmap& bitmap = picture.Bitmap();
+    if (bitmap.IsNull())
         return;
-    if (bitmap.width() != picture.Width() || bitmap.height() != picture.Height())
+    if (bitmap.Width() != picture.Width() || bitmap.Height() != picture.Height())
         Fail("decoded size differs from the header's");
-    const bool indexed = bitmap.format() == QImage::Format_Indexed8;
-    if (!indexed && bitmap.format() != QImage::Format_RGB32)
+    const bool indexed = bitmap.PixelFormat() == Bitmap::Format::Indexed8;
+    if (!indexed && bitmap.PixelFormat() != Bitmap::Format::Rgb32)
         Fail("decoded into an unexpected pixel format");
-    if (indexed && bitmap.colorCount() == 0)
+    if (bitmap.BytesPerLine() % 4 != 0
+        || bitmap.BytesPerLine() < static_cast<std::size_t>(bitmap.Width()) * (indexed ? 1 : 4))
+        Fail("rows not laid out as Qt takes them");
+    if (indexed && bitmap.ColorTable().empty())
         Fail("indexed picture without a palette");
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const uchar* line = bitmap.constScanLine(y);
-        for (int x = 0; x < bitmap.width(); ++x) {
-            if (indexed ? line[x] >= bitmap.colorCount()
-                        : qAlpha(reinterpret_cast<const QRgb*>(line)[x]) != 0xff)
+    if (!indexed && !bitmap.ColorTable().empty())
+        Fail("RGB32 picture with a palette");
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const unsigned char* line = bitmap.ScanLine(y);
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            std::uint32_t word = 0;
+            if (!indexed)
+                std::memcpy(&word, line + 4 * static_cast<std::size_t>(x), sizeof word);
+            if (indexed ? line[x] >= bitmap.ColorTable().size() : word >> 24 != 0xff)
                 Fail(indexed ? "palette index past the palette" : "RGB32 pixel not opaque");
         }
     }
@@ -64,7 +73,7 @@ void DrawAt(TPicture& picture, int width, int height)
     QImage canvas(width, height, QImage::Format_RGB32);
     canvas.fill(Background);
     QPainter painter(&canvas);
-    picture.Draw(painter, QRect(0, 0, width, height));
+    DrawPicture(painter, QRect(0, 0, width, height), picture);
 }
 
 void LoadAndDraw(const std::uint8_t* data, std::size_t size, int screenBits)
@@ -92,7 +101,7 @@ void LoadAndDraw(const std::uint8_t* data, std::size_t size, int screenBits)
     if (TJPEGImage::DecodeCount() != decodes + 1)
         Fail("the first draw did not decode exactly once");
     CheckBitmap(*jpeg);
-    if (pixels > JpegDecompressor::MaxPixels && !jpeg->Bitmap().isNull())
+    if (pixels > JpegDecompressor::MaxPixels && !jpeg->Bitmap().IsNull())
         Fail("a picture over the ceiling was decoded");
 
     // Later draws show what the first one decoded, without decoding or

@@ -1,11 +1,13 @@
 #include "TForm1.h"
 
+#include "DecodedPictureCache.h"
 #include "StoredPictures.h"
 #include "Tuning.h"
 
 #include <QDateTime>
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +33,13 @@ void ShowOwnHint(TControl* control, const char* hint)
     control->ParentShowHint = false;
 }
 
+// The frame files the birds are drawn from, each read again whenever a step
+// shows it: the flight pictures, from the first frame to bird 3's lead past
+// the last, and a falling picture for each frame of the wing beat.
+constexpr std::size_t FlightFrameFiles = zunk::LastFrame + zunk::Bird3FrameLead - zunk::FirstFrame + 1;
+constexpr std::size_t FallingFrameFiles = zunk::LastFrame - zunk::FirstFrame + 1;
+constexpr std::size_t FrameFiles = FlightFrameFiles + FallingFrameFiles;
+
 // The faces of the definition, each with the nearest faces with Cyrillic
 // glyphs, the first one installed taken: a Linux desktop's, then Windows'.
 const std::pair<const char*, std::vector<std::string>> FaceSubstitutes[] = {
@@ -49,6 +58,8 @@ const std::pair<const char*, std::vector<std::string>> FaceSubstitutes[] = {
 // is not measured in the default face, which nothing draws.
 TForm1::TForm1()
 {
+    // Their pixels decoded once each, for as long as their bytes stay the same.
+    TPicture::FileCache().SetCapacity(FrameFiles);
     for (const auto& [face, substitute] : FaceSubstitutes)
         SubstituteMissingFace(face, substitute);
     SetPosition(185, 196);

@@ -22,10 +22,10 @@ const char* const Falling[] = {"frames/d1.jpg", "frames/d2.jpg", "frames/d3.jpg"
 // The sky-coloured backdrop every bird stands on.
 constexpr QRgb Backdrop = qRgb(137, 142, 161);
 
-QImage Decoded(const std::string& name)
+Bitmap Decoded(const std::string& name)
 {
     const std::vector<unsigned char> bytes = ReadBytes(std::string(ZUNK_ASSETS_DIR) + "/" + name);
-    QImage image;
+    Bitmap image;
     JpegDecompressor(bytes.data(), bytes.size()).Decode(image, false);
     return image;
 }
@@ -37,12 +37,12 @@ int Distance(QRgb a, QRgb b)
 }
 
 // Pixels that are plainly duck, not backdrop nor the compression's ripples.
-int DuckPixels(const QImage& image)
+int DuckPixels(const Bitmap& image)
 {
     int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += Distance(image.pixel(x, y), Backdrop) > 40;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x)
+            count += Distance(image.Pixel(x, y), Backdrop) > 40;
     }
     return count;
 }
@@ -57,15 +57,16 @@ TEST(Artwork, EveryDuckStaysInsideItsPictureWithAMargin)
     names.insert(names.end(), std::begin(Falling), std::end(Falling));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        const QImage image = Decoded(name);
-        ASSERT_EQ(image.size(), QSize(110, 70));
+        const Bitmap image = Decoded(name);
+        ASSERT_EQ(image.Width(), 110);
+        ASSERT_EQ(image.Height(), 70);
         int worst = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.Height(); ++y) {
+            for (int x = 0; x < image.Width(); ++x) {
                 const bool edge
-                    = x < Margin || y < Margin || x >= image.width() - Margin || y >= image.height() - Margin;
+                    = x < Margin || y < Margin || x >= image.Width() - Margin || y >= image.Height() - Margin;
                 if (edge)
-                    worst = std::max(worst, Distance(image.pixel(x, y), Backdrop));
+                    worst = std::max(worst, Distance(image.Pixel(x, y), Backdrop));
             }
         }
         EXPECT_LE(worst, 24) << "the duck reaches the picture's edge";

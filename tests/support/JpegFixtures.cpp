@@ -135,10 +135,10 @@ bool Covered(const QImage& canvas, const QRect& dest)
 }
 
 ::testing::AssertionResult IsNearestNeighbourCopy(
-    const QImage& canvas, const QRect& dest, const QImage& decoded)
+    const QImage& canvas, const QRect& dest, const Bitmap& decoded)
 {
-    const int sw = decoded.width();
-    const int sh = decoded.height();
+    const int sw = decoded.Width();
+    const int sh = decoded.Height();
     for (int y = 0; y < dest.height(); ++y) {
         for (int x = 0; x < dest.width(); ++x) {
             const QRgb drawn = canvas.pixel(dest.x() + x, dest.y() + y);
@@ -149,7 +149,7 @@ bool Covered(const QImage& canvas, const QRect& dest)
                 for (int dx = -1; dx <= 1 && !found; ++dx) {
                     const int px = std::clamp(sx + dx, 0, sw - 1);
                     const int py = std::clamp(sy + dy, 0, sh - 1);
-                    found = decoded.pixel(px, py) == drawn;
+                    found = decoded.Pixel(px, py) == drawn;
                 }
             }
             if (!found)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bitmap.h"
 #include "JpegSegments.h"
 #include "WorkDir.h"
 
@@ -44,7 +45,7 @@ bool Covered(const QImage& canvas, const QRect& dest);  // every pixel of dest d
 // Each drawn pixel equals a decoded pixel at the place nearest-neighbour
 // scaling takes it from, give or take one for rounding.
 ::testing::AssertionResult IsNearestNeighbourCopy(
-    const QImage& canvas, const QRect& dest, const QImage& decoded);
+    const QImage& canvas, const QRect& dest, const Bitmap& decoded);
 
 // Names the cases of a table by their name field.
 struct ByName {

@@ -1,3 +1,4 @@
+#include "PictureDrawing.h"
 #include "UiTestSupport.h"
 
 #include <QApplication>
@@ -232,7 +233,7 @@ TEST(Window, BackgroundRepaintsShowTheSamePixelsAsScalingTheWholePicture)
         ASSERT_TRUE(WaitUntil([&] { return background->size() == size; }));
         QImage whole(size, QImage::Format_RGB32);
         QPainter painter(&whole);
-        form->Image4->Picture.Draw(painter, QRect(QPoint(0, 0), size));
+        DrawPicture(painter, QRect(QPoint(0, 0), size), form->Image4->Picture);
         painter.end();
 
         const QRect rects[] = {{517, 70, 82, 35}, {0, 0, 1, 1}, {1, 3, 250, 9}, {120, 129, 73, 33},

@@ -1,5 +1,6 @@
 #include "TImage.h"
 
+#include "PictureDrawing.h"
 #include "TJPEGImage.h"
 
 #include <QPainter>
@@ -33,15 +34,15 @@ void TImage::Paint(QPainter& painter)
         return;
     }
     // The first paint decodes; a picture with no pixels draws nothing.
-    if (++paintsAtThisSize_ < 2 || graphic->Bitmap().isNull() || !Stretch || dest.isEmpty()) {
-        Picture.Draw(painter, dest);
+    if (++paintsAtThisSize_ < 2 || graphic->Bitmap().IsNull() || !Stretch || dest.isEmpty()) {
+        DrawPicture(painter, dest, *graphic);
         return;
     }
     // Scaled once by the same drawing as every paint before, so the pixels
     // are the same: only the copy under the clip is new.
     QImage scaled(dest.size(), QImage::Format_RGB32);
     QPainter copy(&scaled);
-    Picture.Draw(copy, dest);
+    DrawPicture(copy, dest, *graphic);
     copy.end();
     scaled_ = std::move(scaled);
     painter.drawImage(0, 0, scaled_);

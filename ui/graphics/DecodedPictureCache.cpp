@@ -37,10 +37,10 @@ std::optional<JpegHeader> DecodedPictureCache::FindHeader(std::span<const unsign
     return found->header;
 }
 
-std::shared_ptr<DecodedPicture> DecodedPictureCache::Store(
-    std::vector<unsigned char> bytes, const JpegHeader& header, bool quantized, const QImage& image)
+std::shared_ptr<DecodedPicture> DecodedPictureCache::Store(std::vector<unsigned char> bytes,
+    const JpegHeader& header, bool quantized, std::shared_ptr<DecodedPicture> decoded)
 {
-    if (capacity_ == 0 || bytes.size() > MaxFileBytes || image.isNull())
+    if (capacity_ == 0 || bytes.size() > MaxFileBytes || decoded == nullptr || decoded->image.IsNull())
         return nullptr;
     // Two pictures of the same bytes, both loaded before either was drawn.
     if (const auto found = Lookup(bytes, quantized); found != entries_.end())
@@ -48,7 +48,6 @@ std::shared_ptr<DecodedPicture> DecodedPictureCache::Store(
     if (entries_.size() == capacity_)
         entries_.pop_back();
     bytes.shrink_to_fit();
-    auto decoded = std::make_shared<DecodedPicture>(DecodedPicture {image, QImage()});
     entries_.insert(entries_.begin(), Entry {quantized, header, std::move(bytes), decoded});
     return decoded;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Bitmap.h"
 #include "JpegHeader.h"
-
-#include <QImage>
 
 #include <cstddef>
 #include <memory>
@@ -12,10 +11,10 @@
 
 // The pixels one file decoded to, shared by the cache and every picture
 // drawn from them, with the same pixels as drawn scaled to one size, which
-// the pictures make by their own drawing the first time they need it.
+// the pictures' drawing makes the first time it needs it.
 struct DecodedPicture {
-    QImage image;
-    QImage scaled;
+    Bitmap image;
+    Bitmap scaled;
 };
 
 // Pictures decoded before, found again by the whole contents of their files
@@ -29,16 +28,18 @@ struct DecodedPicture {
 // pixels. Only successful decodes are stored, so a bad file is read, and
 // fails, at every load as before.
 // Files larger than MaxFileBytes are never held. Used from the GUI thread.
+//
+// How many entries it keeps is its user's choice, made for the files it
+// knows come again; until it is made, the cache keeps nothing.
 class DecodedPictureCache {
 public:
-    // One entry for each of the game's nine frame files.
-    static constexpr std::size_t DefaultCapacity = 9;
     // As large as the largest picture the decoder takes is once decoded
     // (1024 x 1024 at four bytes a pixel): a larger file is mostly not
     // picture, and holding it would double what a padded file costs.
     static constexpr std::size_t MaxFileBytes = std::size_t {4} << 20;
 
-    explicit DecodedPictureCache(std::size_t capacity = DefaultCapacity) : capacity_(capacity) {}
+    DecodedPictureCache() = default;
+    explicit DecodedPictureCache(std::size_t capacity) : capacity_(capacity) {}
     DecodedPictureCache(const DecodedPictureCache&) = delete;
     DecodedPictureCache& operator=(const DecodedPictureCache&) = delete;
 
@@ -56,8 +57,8 @@ public:
     // Keeps a successful decode of bytes, in place of the entry used least
     // recently when the cache is full. Returns what it keeps, which may be
     // an entry of the same bytes stored meanwhile, or null.
-    std::shared_ptr<DecodedPicture> Store(
-        std::vector<unsigned char> bytes, const JpegHeader& header, bool quantized, const QImage& image);
+    std::shared_ptr<DecodedPicture> Store(std::vector<unsigned char> bytes, const JpegHeader& header,
+        bool quantized, std::shared_ptr<DecodedPicture> decoded);
 
     // Fewer entries drop the ones used least recently; 0 keeps nothing.
     void SetCapacity(std::size_t capacity);
@@ -80,7 +81,7 @@ private:
     // to the front; or end().
     std::vector<Entry>::iterator Lookup(std::span<const unsigned char> bytes, std::optional<bool> quantized);
 
-    std::size_t capacity_;
+    std::size_t capacity_ = 0;
     std::vector<Entry> entries_;  // the most recently used first
     long hits_ = 0;
 };

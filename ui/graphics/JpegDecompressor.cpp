@@ -2,18 +2,18 @@
 
 #include "Exceptions.h"
 
-#include <QImage>
-#include <QtGlobal>
-
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <vector>
 
 #include <jerror.h>
 
 namespace {
 
-// Straight into a QImage::Format_RGB32 row: 0xffRRGGBB in native byte order.
-constexpr J_COLOR_SPACE Rgb32ColorSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+// Straight into a 32-bit bitmap row: 0xffRRGGBB in native byte order.
+constexpr J_COLOR_SPACE Rgb32ColorSpace
+    = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 // Adobe writes CMYK inverted (255 means no ink), so each primary is its
 // inverted ink scaled by the inverted black. The row holds four bytes per
@@ -23,9 +23,22 @@ void AdobeCmykToRgb32(unsigned char* row, JDIMENSION width)
     for (JDIMENSION x = 0; x < width; ++x) {
         unsigned char* p = row + 4 * x;
         const unsigned k = p[3];
-        const QRgb rgb = qRgb((p[0] * k + 127) / 255, (p[1] * k + 127) / 255, (p[2] * k + 127) / 255);
+        const std::uint32_t rgb
+            = OpaqueRgb((p[0] * k + 127) / 255, (p[1] * k + 127) / 255, (p[2] * k + 127) / 255);
         std::memcpy(p, &rgb, sizeof rgb);
     }
+}
+
+// libjpeg's colour map, grey or RGB, as a bitmap's colour table.
+std::vector<std::uint32_t> Palette(const jpeg_decompress_struct& cinfo)
+{
+    const bool grey = cinfo.out_color_components == 1;
+    std::vector<std::uint32_t> colours(static_cast<std::size_t>(cinfo.actual_number_of_colors));
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const unsigned r = cinfo.colormap[0][i];
+        colours[i] = grey ? OpaqueRgb(r, r, r) : OpaqueRgb(r, cinfo.colormap[1][i], cinfo.colormap[2][i]);
+    }
+    return colours;
 }
 
 }  // namespace
@@ -92,9 +105,9 @@ JpegHeader JpegDecompressor::ReadHeader()
     return header;
 }
 
-void JpegDecompressor::Decode(QImage& image, bool quantize)
+void JpegDecompressor::Decode(Bitmap& image, bool quantize)
 {
-    image = QImage();
+    image = Bitmap();
     if (setjmp(errors_.jump)) {
         ClearRowsNotDecoded(image);
         throw EJPEG(errors_.pub.msg_code);
@@ -132,28 +145,24 @@ void JpegDecompressor::Decode(QImage& image, bool quantize)
     // quantises a two-component file, whose map has neither.
     if (quantized && cinfo_.out_color_components != 1 && cinfo_.out_color_components != 3)
         ERREXIT(&cinfo_, JERR_CONVERSION_NOTIMPL);
-    image = QImage(static_cast<int>(cinfo_.output_width), static_cast<int>(cinfo_.output_height),
-        quantized ? QImage::Format_Indexed8 : QImage::Format_RGB32);
-    if (image.isNull())
+    // Temporaries only: no object of this frame that needs destroying may be
+    // alive when libjpeg jumps back to the setjmp above.
+    image = Bitmap(static_cast<int>(cinfo_.output_width), static_cast<int>(cinfo_.output_height),
+        quantized ? Bitmap::Format::Indexed8 : Bitmap::Format::Rgb32);
+    if (image.IsNull())
         ERREXIT1(&cinfo_, JERR_OUT_OF_MEMORY, 0);
-    if (quantized) {
-        const bool grey = cinfo_.out_color_components == 1;
-        image.setColorCount(cinfo_.actual_number_of_colors);
-        for (int i = 0; i < cinfo_.actual_number_of_colors; ++i) {
-            const int r = cinfo_.colormap[0][i];
-            image.setColor(i, grey ? qRgb(r, r, r) : qRgb(r, cinfo_.colormap[1][i], cinfo_.colormap[2][i]));
-        }
-    }
+    if (quantized)
+        image.SetColorTable(Palette(cinfo_));
     ReadScanlines(image, adobeCmyk);
     jpeg_finish_decompress(&cinfo_);
 }
 
-void JpegDecompressor::ReadScanlines(QImage& image, bool adobeCmyk)
+void JpegDecompressor::ReadScanlines(Bitmap& image, bool adobeCmyk)
 {
     constexpr JDIMENSION Batch = 16;
     JSAMPROW rows[Batch];
-    unsigned char* const bits = image.bits();
-    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    unsigned char* const bits = image.Bits();
+    const std::size_t stride = image.BytesPerLine();
     while (cinfo_.output_scanline < cinfo_.output_height) {
         const JDIMENSION first = cinfo_.output_scanline;
         const JDIMENSION count = std::min(Batch, cinfo_.output_height - first);
@@ -169,14 +178,18 @@ void JpegDecompressor::ReadScanlines(QImage& image, bool adobeCmyk)
     }
 }
 
-void JpegDecompressor::ClearRowsNotDecoded(QImage& image) const
+void JpegDecompressor::ClearRowsNotDecoded(Bitmap& image) const
 {
-    if (image.isNull())
+    if (image.IsNull())
         return;
-    for (int y = static_cast<int>(cinfo_.output_scanline); y < image.height(); ++y) {
-        if (image.format() == QImage::Format_RGB32)
-            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), qRgb(0, 0, 0));
-        else
-            std::memset(image.scanLine(y), 0, static_cast<std::size_t>(image.bytesPerLine()));
+    constexpr std::uint32_t Black = OpaqueRgb(0, 0, 0);
+    for (int y = static_cast<int>(cinfo_.output_scanline); y < image.Height(); ++y) {
+        unsigned char* line = image.ScanLine(y);
+        if (image.PixelFormat() == Bitmap::Format::Rgb32) {
+            for (int x = 0; x < image.Width(); ++x)
+                std::memcpy(line + 4 * static_cast<std::size_t>(x), &Black, sizeof Black);
+        } else {
+            std::memset(line, 0, image.BytesPerLine());
+        }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bitmap.h"
 #include "JpegHeader.h"
 
 #include <csetjmp>
@@ -8,8 +9,6 @@
 #include <cstdio>
 
 #include <jpeglib.h>
-
-class QImage;
 
 // One libjpeg decompressor over bytes the caller keeps alive, for one use:
 // reading a header or decoding a picture. It lives exactly as long as this
@@ -29,11 +28,12 @@ public:
     JpegHeader ReadHeader();
 
     // Decodes the whole picture at its own size into image. Quantised: an
-    // 8-bit image with libjpeg's palette; otherwise 32-bit RGB. Four-component
-    // (CMYK, YCCK) pictures always come out as 32-bit RGB. On error image
-    // keeps the rows decoded so far (the rest cleared), or stays null when the
-    // error came before its size was known.
-    void Decode(QImage& image, bool quantize);
+    // 8-bit indexed bitmap with libjpeg's palette; otherwise 32-bit RGB.
+    // Four-component (CMYK, YCCK) pictures always come out as 32-bit RGB. On
+    // error image keeps the rows decoded so far (the rest cleared: black, or
+    // the palette's first colour), or stays null when the error came before
+    // its size was known.
+    void Decode(Bitmap& image, bool quantize);
 
     static constexpr int QuantizedColours = 236;
     // Larger pictures are refused before anything is allocated for them: a
@@ -58,8 +58,8 @@ private:
 
     // Only ever called below a setjmp of the calling member.
     void StartReading();
-    void ReadScanlines(QImage& image, bool adobeCmyk);
-    void ClearRowsNotDecoded(QImage& image) const;
+    void ReadScanlines(Bitmap& image, bool adobeCmyk);
+    void ClearRowsNotDecoded(Bitmap& image) const;
 
     jpeg_decompress_struct cinfo_ {};
     ErrorManager errors_ {};

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <QImage>
+#include "Bitmap.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class DecodedPictureCache;
 struct DecodedPicture;
-class QPainter;
-class QRect;
 
 // One JPEG picture: the bytes of its file until its first draw, what its
-// header says, and at most one decoded image, made at the first draw and kept
-// as long as the picture.
+// header says, and at most one decoded bitmap, made at the first draw and
+// kept as long as the picture. Drawing it is the screen side's: that calls
+// DecodeOnce() and draws Bitmap().
 class TJPEGImage {
 public:
-    TJPEGImage() = default;
+    TJPEGImage();
+    ~TJPEGImage();
     TJPEGImage(const TJPEGImage&) = delete;  // pictures are never shared
     TJPEGImage& operator=(const TJPEGImage&) = delete;
 
@@ -32,15 +33,25 @@ public:
     bool Grayscale() const { return grayscale_; }
     bool ProgressiveEncoding() const { return progressive_; }
 
-    // Scales the whole picture into dest, dropping or repeating rows and
-    // columns. The first draw decodes (or finds the pixels in the cache) and
-    // lets go of the file's bytes; a decode error throws EJPEG from that draw
-    // only, and later draws show what was decoded before it.
-    void Draw(QPainter& painter, const QRect& dest);
+    // What every draw does first. The first call decodes (or finds the
+    // pixels in the cache) and lets go of the file's bytes; a decode error
+    // throws EJPEG from that call only, and later calls leave what was
+    // decoded before it.
+    void DecodeOnce();
 
     // The decoded pixels: null before the first draw and when decoding
     // failed before the picture's size was known.
-    const QImage& Bitmap() const { return bitmap_; }
+    const ::Bitmap& Bitmap() const;
+
+    // Pixels shared through a cache keep one copy of themselves as drawn
+    // scaled to one size, for every picture of them drawn at that size: its
+    // place, or null when the pixels are this picture's own.
+    ::Bitmap* SharedScaledCopy() const;
+
+    // Whether drawing at another size blends pixels rather than dropping or
+    // repeating rows and columns: on a screen of few colours, for a deeper
+    // picture.
+    bool ScalesSmoothly() const;
 
     // The screen's depth, which the application reads once at start. At 8
     // bits or fewer colour pictures are quantised too, and scaling smooths
@@ -51,18 +62,17 @@ public:
     // a cache are none.
     static long DecodeCount();
 
-private:
-    void Decode();
-    bool ScalesSmoothly() const;
-    bool DrawScaledCopy(QPainter& painter, const QRect& dest);
+    // The most pixels a decoded picture has; no copy of one needs more.
+    static const std::uint64_t MaxPixels;
 
+private:
     std::vector<unsigned char> bytes_;
     DecodedPictureCache* cache_ = nullptr;
-    std::shared_ptr<DecodedPicture> decoded_;  // shared through the cache
+    std::shared_ptr<DecodedPicture> decoded_;  // shared through the cache when shared_
+    bool shared_ = false;
     int width_ = 0;
     int height_ = 0;
     bool grayscale_ = false;
     bool progressive_ = false;
     bool decodeTried_ = false;
-    QImage bitmap_;
 };

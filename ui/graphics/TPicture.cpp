@@ -62,9 +62,3 @@ void TPicture::Replace(std::unique_ptr<TJPEGImage> picture)
     if (OnChange)
         OnChange();
 }
-
-void TPicture::Draw(QPainter& painter, const QRect& dest)
-{
-    if (graphic_)
-        graphic_->Draw(painter, dest);
-}

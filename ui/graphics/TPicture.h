@@ -6,8 +6,6 @@
 #include <string>
 
 class DecodedPictureCache;
-class QPainter;
-class QRect;
 class TJPEGImage;
 
 // A picture control's picture: holds at most one picture, which it owns.
@@ -34,13 +32,13 @@ public:
     // but loaded once, so never looked for in the cache.
     void LoadFromMemory(const unsigned char* data, std::size_t size);
 
-    // The decoded files of this process: the frames are read again at every
-    // step, their contents hardly ever change. A capacity of 0 switches it off.
+    // The decoded files of this process, for a program whose files are read
+    // again and again while their contents hardly ever change. It keeps
+    // nothing until the program gives it the capacity its files need.
     static DecodedPictureCache& FileCache();
 
+    // The picture, drawn by the screen side; null before the first load.
     TJPEGImage* Graphic() const { return graphic_.get(); }
-
-    void Draw(QPainter& painter, const QRect& dest);
 
 private:
     void Replace(std::unique_ptr<TJPEGImage> picture);

@@ -6,6 +6,7 @@
 #include "Guard.h"
 #include "JpegDecompressor.h"
 #include "JpegFixtures.h"
+#include "PictureDrawing.h"
 #include "TJPEGImage.h"
 #include "TPicture.h"
 #include "UiTestSupport.h"
@@ -68,7 +69,7 @@ QImage Decoded(const Bytes& jpeg)
     picture.LoadFromBytes(jpeg);
     QImage canvas = Canvas();
     QPainter painter(&canvas);
-    picture.Draw(painter, QRect(0, 0, picture.Width(), picture.Height()));
+    DrawPicture(painter, QRect(0, 0, picture.Width(), picture.Height()), picture);
     return canvas;
 }
 
@@ -95,23 +96,28 @@ struct Played {
     std::vector<Seen> steps;
     long decodes = 0;
     long cacheHits = 0;
+    std::size_t capacity = 0;  // as the game's window set it
 };
 
 // START, then each step as the flight timer runs it (its failure reported as
-// the timer reports it) and the repaint the event loop delivers after it.
-// The clock is stopped and no bird lands or escapes, so nothing random is
-// drawn and both plays follow the same course.
-Played Play(std::size_t cacheCapacity, int steps, const Script& script)
+// the timer reports it) and the repaint the event loop delivers after it,
+// with the cache as the game sizes it or switched off. The clock is stopped
+// and no bird lands or escapes, so nothing random is drawn and both plays
+// follow the same course.
+Played Play(bool cached, int steps, const Script& script)
 {
     DecodedPictureCache& cache = TPicture::FileCache();
+    const std::size_t capacityBefore = cache.Capacity();
     cache.Clear();
-    cache.SetCapacity(cacheCapacity);
     ScopedWorkDir dir;
     dir.Write("b5.jpg", Text(Frame("b1.jpg")));  // two names, the same bytes
     ReportRecorder recorder;
     Played played;
     {
         auto form = ShowGameWindow();
+        played.capacity = cache.Capacity();
+        if (!cached)
+            cache.SetCapacity(0);
         form->Button1->Click();
         form->Timer1->SetEnabled(false);
         form->Timer2->SetEnabled(false);
@@ -135,7 +141,7 @@ Played Play(std::size_t cacheCapacity, int steps, const Script& script)
         played.cacheHits = cache.Hits() - hits;
     }
     cache.Clear();
-    cache.SetCapacity(DecodedPictureCache::DefaultCapacity);
+    cache.SetCapacity(capacityBefore);
     return played;
 }
 
@@ -170,8 +176,8 @@ TEST(CachedPlay, DrawsWhatDecodingEveryStepDraws)
         {21, [&](const ScopedWorkDir& dir, TForm1&) { Rewrite(dir, "b2.jpg", darker); }},
     };
     constexpr int Steps = 24;
-    const Played decoded = Play(0, Steps, script);
-    const Played cached = Play(DecodedPictureCache::DefaultCapacity, Steps, script);
+    const Played decoded = Play(false, Steps, script);
+    const Played cached = Play(true, Steps, script);
 
     ASSERT_EQ(decoded.steps.size(), std::size_t {Steps});
     ASSERT_EQ(cached.steps.size(), std::size_t {Steps});
@@ -197,7 +203,12 @@ TEST(CachedPlay, DrawsWhatDecodingEveryStepDraws)
     EXPECT_EQ(reported[JpegError + std::to_string(JERR_SOF_DUPLICATE) + "."], 2)
         << "d3.jpg drawn after 15 and 19";
     EXPECT_EQ(reported.size(), 4u);
-    // ... and the cache was drawn from while the files stayed the same.
+    // ... and the cache, which the game sizes for one entry a frame file it
+    // ships, was drawn from while the files stayed the same.
+    std::size_t frameFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ZUNK_FRAMES_DIR))
+        frameFiles += entry.path().extension() == ".jpg";
+    EXPECT_EQ(cached.capacity, frameFiles);
     EXPECT_EQ(decoded.cacheHits, 0);
     EXPECT_GT(cached.cacheHits, Steps);
     EXPECT_LT(cached.decodes, decoded.decodes / 2);

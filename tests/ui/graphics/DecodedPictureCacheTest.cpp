@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -13,13 +15,17 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 constexpr JpegHeader Header {4, 2, false, true};
+// Room for more entries than any test here stores.
+constexpr std::size_t Capacity = 8;
 
-// A picture of its own for each entry, told apart by its colour.
-QImage Pixels(QRgb colour)
+using Picture = std::shared_ptr<DecodedPicture>;
+
+// A picture of its own for each entry.
+Picture Pixels()
 {
-    QImage image(4, 2, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
+    auto decoded = std::make_shared<DecodedPicture>();
+    decoded->image = Bitmap(4, 2, Bitmap::Format::Rgb32);
+    return decoded;
 }
 
 Bytes File(unsigned char first, std::size_t size = 64)
@@ -29,17 +35,17 @@ Bytes File(unsigned char first, std::size_t size = 64)
     return bytes;
 }
 
-bool Holds(DecodedPictureCache& cache, const Bytes& bytes, const QImage& image, bool quantized = false)
+bool Holds(DecodedPictureCache& cache, const Bytes& bytes, const Picture& image, bool quantized = false)
 {
     const auto found = cache.Find(bytes, quantized);
-    return found != nullptr && found->image.cacheKey() == image.cacheKey();
+    return found != nullptr && found == image;
 }
 
 TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
 {
-    DecodedPictureCache cache;
+    DecodedPictureCache cache(Capacity);
     const Bytes file = File('a');
-    const QImage image = Pixels(qRgb(1, 2, 3));
+    const Picture image = Pixels();
     cache.Store(file, Header, false, image);
 
     EXPECT_TRUE(Holds(cache, Bytes(file), image)) << "a copy of the bytes elsewhere";
@@ -64,14 +70,14 @@ TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
     EXPECT_FALSE(cache.FindHeader(Bytes()));
 
     // The other setting is an entry of its own beside the first.
-    const QImage quantized = Pixels(qRgb(4, 5, 6));
+    const Picture quantized = Pixels();
     cache.Store(file, Header, true, quantized);
     EXPECT_TRUE(Holds(cache, file, quantized, true));
     EXPECT_TRUE(Holds(cache, file, image, false));
     // The same decode stored again hands out the first one's pixels.
-    const auto kept = cache.Store(file, Header, false, Pixels(qRgb(7, 8, 9)));
+    const auto kept = cache.Store(file, Header, false, Pixels());
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->image.cacheKey(), image.cacheKey());
+    EXPECT_EQ(kept, image);
     EXPECT_EQ(cache.Size(), 2u);
 }
 
@@ -79,7 +85,7 @@ TEST(DecodedPictureCache, ReplacesTheEntryUsedLeastRecently)
 {
     DecodedPictureCache cache(3);
     const Bytes a = File('a'), b = File('b'), c = File('c'), d = File('d');
-    const QImage pa = Pixels(1), pb = Pixels(2), pc = Pixels(3), pd = Pixels(4);
+    const Picture pa = Pixels(), pb = Pixels(), pc = Pixels(), pd = Pixels();
     cache.Store(a, Header, false, pa);
     cache.Store(b, Header, false, pb);
     cache.Store(c, Header, false, pc);
@@ -103,17 +109,29 @@ TEST(DecodedPictureCache, ReplacesTheEntryUsedLeastRecently)
 
 TEST(DecodedPictureCache, HoldsNoLargeFileAndNoFailedDecode)
 {
-    DecodedPictureCache cache;
+    DecodedPictureCache cache(Capacity);
     const Bytes largest = File('l', DecodedPictureCache::MaxFileBytes);
     const Bytes larger = File('l', DecodedPictureCache::MaxFileBytes + 1);
-    const QImage image = Pixels(5);
+    const Picture image = Pixels();
     cache.Store(larger, Header, false, image);
     EXPECT_EQ(cache.Size(), 0u);
     EXPECT_FALSE(cache.Find(larger, false));
-    cache.Store(File('n'), Header, false, QImage());
+    cache.Store(File('n'), Header, false, std::make_shared<DecodedPicture>());
+    cache.Store(File('n'), Header, false, nullptr);
     EXPECT_EQ(cache.Size(), 0u);
     cache.Store(largest, Header, false, image);
     EXPECT_TRUE(Holds(cache, largest, image));
+}
+
+// The layer knows no program's files: a cache nobody sized keeps nothing.
+TEST(DecodedPictureCache, KeepsNothingUntilItsUserSizesIt)
+{
+    DecodedPictureCache cache;
+    EXPECT_EQ(cache.Capacity(), 0u);
+    EXPECT_EQ(cache.Store(File('a'), Header, false, Pixels()), nullptr);
+    EXPECT_EQ(cache.Size(), 0u);
+    EXPECT_FALSE(cache.Find(File('a'), false));
+    EXPECT_FALSE(cache.FindHeader(File('a')));
 }
 
 }  // namespace

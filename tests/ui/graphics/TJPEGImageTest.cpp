@@ -4,6 +4,7 @@
 #include "JpegDecompressor.h"
 #include "JpegFixtures.h"
 #include "JpegWriter.h"
+#include "PictureDrawing.h"
 
 #include <QPainter>
 
@@ -24,11 +25,13 @@ constexpr QRgb Red = qRgb(200, 40, 40);
 constexpr QRgb Blue = qRgb(40, 40, 200);
 constexpr QRgb DarkGrey = qRgb(60, 60, 60);
 constexpr QRgb LightGrey = qRgb(190, 190, 190);
+// Room for every picture a test here decodes.
+constexpr std::size_t CacheCapacity = 4;
 
 void DrawOn(QImage& canvas, TJPEGImage& picture, const QRect& dest = BirdRect)
 {
     QPainter painter(&canvas);
-    picture.Draw(painter, dest);
+    DrawPicture(painter, dest, picture);
 }
 
 std::unique_ptr<TJPEGImage> Loaded(std::vector<unsigned char> bytes, DecodedPictureCache* cache = nullptr)
@@ -93,11 +96,12 @@ TEST_P(DecodesKind, ReadsHeaderAndDrawsItsColours)
             ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << "not grey at " << x;
         }
     }
-    const QImage& decoded = picture->Bitmap();
-    EXPECT_EQ(decoded.size(), QSize(64, 32));
-    EXPECT_EQ(decoded.format() == QImage::Format_Indexed8, kind.quantised);
+    const Bitmap& decoded = picture->Bitmap();
+    EXPECT_EQ(decoded.Width(), 64);
+    EXPECT_EQ(decoded.Height(), 32);
+    EXPECT_EQ(decoded.PixelFormat() == Bitmap::Format::Indexed8, kind.quantised);
     if (kind.quantised) {
-        EXPECT_LE(decoded.colorCount(), 236);
+        EXPECT_LE(decoded.ColorTable().size(), 236u);
     }
 }
 
@@ -114,7 +118,7 @@ TEST_F(PictureTest, DrawsThroughACacheAsDecodedUnderEveryPainter)
         {"scaled", QTransform::fromScale(1.5, 1.5)},
         {"turned", QTransform().rotate(10)},
     };
-    DecodedPictureCache cache;
+    DecodedPictureCache cache(CacheCapacity);
     for (const auto& [name, painterTransform] : painters) {
         SCOPED_TRACE(name);
         // A lambda takes no structured binding with clang 14 (the browser build).
@@ -124,7 +128,7 @@ TEST_F(PictureTest, DrawsThroughACacheAsDecodedUnderEveryPainter)
             canvas.fill(Untouched);
             QPainter painter(&canvas);
             painter.setTransform(transform);
-            picture.Draw(painter, BirdRect);
+            DrawPicture(painter, BirdRect, picture);
             return canvas;
         };
         const QImage decoded = drawn(*Loaded(bytes));
@@ -142,7 +146,7 @@ TEST_P(DecodesKind, ThroughACacheAsDecoded)
 {
     const Kind& kind = GetParam();
     const std::vector<unsigned char> bytes = EncodeJpeg(Halves(64, 32, kind.left, kind.right), kind.options);
-    DecodedPictureCache cache;
+    DecodedPictureCache cache(CacheCapacity);
     const int otherScreenBits = kind.screenBits > 8 ? 8 : 32;
     for (const int screenBits : {kind.screenBits, otherScreenBits}) {
         SCOPED_TRACE(screenBits);
@@ -158,7 +162,7 @@ TEST_P(DecodesKind, ThroughACacheAsDecoded)
         EXPECT_EQ(Drawn(*second), decoded);
         const bool decodedAlready = screenBits != kind.screenBits && kind.grayscale;
         EXPECT_EQ(TJPEGImage::DecodeCount(), before + (decodedAlready ? 0 : 1));
-        EXPECT_EQ(second->Bitmap().cacheKey(), first->Bitmap().cacheKey());
+        EXPECT_EQ(second->Bitmap().Bits(), first->Bitmap().Bits());
     }
     EXPECT_EQ(cache.Size(), kind.grayscale ? 1u : 2u);
 }
@@ -230,19 +234,19 @@ TEST_F(PictureTest, DecodesAtFirstDrawOnlyAndOnce)
     const long before = TJPEGImage::DecodeCount();
     auto neverDrawn = Loaded(EncodeJpeg(Halves(110, 70, Red, Blue)));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before);
-    EXPECT_TRUE(picture->Bitmap().isNull());
+    EXPECT_TRUE(picture->Bitmap().IsNull());
 
     QImage first = Canvas();
     DrawOn(first, *picture);
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
-    const qint64 pixels = picture->Bitmap().cacheKey();
+    const unsigned char* pixels = picture->Bitmap().Bits();
 
     QImage second = Canvas();
     DrawOn(second, *picture, BirdRect.translated(3, 4));
     DrawOn(second, *picture, QRect(0, 0, 20, 10));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
-    EXPECT_EQ(picture->Bitmap().cacheKey(), pixels);
-    EXPECT_TRUE(neverDrawn->Bitmap().isNull());
+    EXPECT_EQ(picture->Bitmap().Bits(), pixels);
+    EXPECT_TRUE(neverDrawn->Bitmap().IsNull());
 }
 
 // Data cut off inside a scan is only a warning for libjpeg: its best effort
@@ -429,7 +433,7 @@ TEST_P(FailsAtFirstDraw, AgainForEveryPictureThroughACache)
     const DecodeError& e = GetParam();
     const std::vector<unsigned char> bytes = e.make();
     const auto uncached = FailingDraws(*Loaded(bytes), e.code);
-    DecodedPictureCache cache;
+    DecodedPictureCache cache(CacheCapacity);
     const long before = TJPEGImage::DecodeCount();
     for (int load = 1; load <= 2; ++load) {
         SCOPED_TRACE(load);

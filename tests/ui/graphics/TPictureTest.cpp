@@ -2,6 +2,7 @@
 #include "DecodedPictureCache.h"
 #include "Exceptions.h"
 #include "JpegFixtures.h"
+#include "PictureDrawing.h"
 #include "TJPEGImage.h"
 
 #include <QPainter>
@@ -27,7 +28,7 @@ QImage Drawn(TPicture& picture)
 {
     QImage canvas = Canvas();
     QPainter painter(&canvas);
-    picture.Draw(painter, BirdRect);
+    DrawPicture(painter, BirdRect, picture);
     return canvas;
 }
 
@@ -35,10 +36,17 @@ class Container : public PictureTest {
 protected:
     Container()
     {
-        // Pictures decoded by earlier tests must not spare this one a decode.
+        // Pictures decoded by earlier tests must not spare this one a decode;
+        // the capacity is what a program with a few files to read again gives.
         TPicture::FileCache().Clear();
+        TPicture::FileCache().SetCapacity(4);
         WriteFile("good.jpg", EncodeJpeg(Halves(110, 70, Red, Blue)));
         picture.OnChange = [this] { ++changes; };
+    }
+    ~Container() override
+    {
+        TPicture::FileCache().Clear();
+        TPicture::FileCache().SetCapacity(0);
     }
 
     TPicture picture;
@@ -177,7 +185,7 @@ TEST_F(Container, EmptyFileLoadsAndFailsAtItsFirstDrawOnly)
     {
         QPainter painter(&canvas);
         try {
-            picture.Draw(painter, BirdRect);
+            DrawPicture(painter, BirdRect, picture);
             FAIL() << "the first draw reported nothing";
         } catch (const EJPEG& e) {
             EXPECT_STREQ(e.what(), "JPEG error #42");
