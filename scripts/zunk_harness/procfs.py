@@ -119,32 +119,27 @@ def count_wakeups(pid, seconds, slice_seconds=10):
     return [(tid, names[tid], counts[tid] + [0] * (slices - len(counts[tid]))) for tid in sorted(counts)]
 
 
-def group_members(pgid):
-    """The processes of a process group."""
-    members = []
+def _processes():
+    """(pid, its stat fields after the name) of every process still there."""
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
         try:
-            fields = _stat_fields(int(entry))
+            yield int(entry), _stat_fields(int(entry))
         except (OSError, IndexError):
             continue
-        if int(fields[2]) == pgid:
-            members.append(int(entry))
-    return members
+
+
+def group_members(pgid):
+    """The processes of a process group."""
+    return [pid for pid, fields in _processes() if int(fields[2]) == pgid]
 
 
 def descendants(root):
     """The processes started by root, and by those, and so on."""
     children = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            fields = _stat_fields(int(entry))
-        except (OSError, IndexError):
-            continue
-        children.setdefault(int(fields[1]), []).append(int(entry))
+    for pid, fields in _processes():
+        children.setdefault(int(fields[1]), []).append(pid)
     found, todo = [], [root]
     while todo:
         for child in children.get(todo.pop(), []):
