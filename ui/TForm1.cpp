@@ -4,9 +4,8 @@
 #include "StoredPictures.h"
 #include "Tuning.h"
 
-#include <QDateTime>
-
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -256,5 +255,7 @@ void TForm1::SetTimerEnabled(int timer, bool enabled) { TimerNo(timer)->SetEnabl
 
 void TForm1::Randomize()
 {
-    random_.Seed(zunk::MillisecondsSinceMidnightUtc(QDateTime::currentMSecsSinceEpoch()));
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    random_.Seed(zunk::MillisecondsSinceMidnightUtc(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
 }

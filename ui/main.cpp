@@ -4,27 +4,7 @@
 #include "TApplication.h"
 #include "TForm1.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <cstdio>
-
-namespace {
-
-// For the caption, the task switcher and the taskbar (X11's _NET_WM_ICON, Windows' window icons);
-// a Wayland compositor takes the icon of the desktop entry the app id names.
-void SetWindowIcon()
-{
-    QIcon icon;
-    for (const auto png : zunk::assets::IconPictures()) {
-        QPixmap picture;
-        if (picture.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG"))
-            icon.addPixmap(picture);
-    }
-    QApplication::setWindowIcon(icon);
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -49,7 +29,7 @@ int main(int argc, char** argv)
     }
     TApplication application(argc, argv);
     Application->SetIdentity(ZUNK_APP_ID, ZUNK_VERSION);
-    SetWindowIcon();
+    Application->SetIcon(zunk::assets::IconPictures());
     Application->CreateForm(Form1);
     return Application->Run();
 }

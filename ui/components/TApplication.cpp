@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QWindow>
@@ -84,6 +86,17 @@ void TApplication::SetIdentity(const std::string& appId, const std::string& vers
     QCoreApplication::setApplicationName(QString::fromStdString(appId));
     QGuiApplication::setDesktopFileName(QString::fromStdString(appId));
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+}
+
+void TApplication::SetIcon(std::span<const std::span<const unsigned char>> pngs)
+{
+    QIcon icon;
+    for (const auto png : pngs) {
+        QPixmap picture;
+        if (picture.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG"))
+            icon.addPixmap(picture);
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 std::string TApplication::TitleFromPath(const std::string& path)

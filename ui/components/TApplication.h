@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     // Names the program to the desktop; call it before the first form. The
     // id is the desktop entry's name, the Wayland app id and the X11 class.
     void SetIdentity(const std::string& appId, const std::string& version);
+
+    // The windows' icon, from PNG pictures of its sizes: for the caption,
+    // the task switcher and the taskbar. A picture that does not load is
+    // left out. A Wayland compositor takes the icon of the desktop entry
+    // the application id names instead.
+    void SetIcon(std::span<const std::span<const unsigned char>> pngs);
 
     // Builds a window the application owns; the first one built is the
     // main window. The variable names it once it is built, before its
