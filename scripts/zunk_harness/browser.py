@@ -141,6 +141,11 @@ class Browser(Session):
             self.profile = None
 
 
+# What Chromium answers a command to a page that is navigating away.
+NAVIGATING = ("Inspected target navigated or closed", "Execution context was destroyed",
+              "Cannot find context with specified id")
+
+
 class Page(Player):
     """One tab, through its DevTools connection. Coordinates of click(),
     move() and shot() are the game's client coordinates, counted from the
@@ -220,8 +225,16 @@ class Page(Player):
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout):
-        """Waits until the page's expression is true; its last value."""
-        return wait_until(lambda: self.evaluate(expression), timeout, interval=0.2)
+        """Waits until the page's expression is true; its last value. While
+        the page navigates (a reload) there is nothing to ask: asked again."""
+        def value():
+            try:
+                return self.evaluate(expression)
+            except RuntimeError as e:
+                if not any(gone in str(e) for gone in NAVIGATING):
+                    raise
+                return None
+        return wait_until(value, timeout, interval=0.2)
 
     def canvas_rect(self):
         """The game canvas's place and size in CSS pixels, or None."""
