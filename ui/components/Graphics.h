@@ -3,12 +3,8 @@
 #include <string>
 #include <vector>
 
-class QColor;
-class QFont;
-class QWidget;
-
 // Colours are fixed RGB values or entries of the desktop's colour scheme,
-// which on this platform is the application palette.
+// which the backend reads from the platform.
 enum class TColor {
     clBtnFace,
     clWindowText,
@@ -18,12 +14,8 @@ enum class TColor {
     clBlack,
 };
 
-QColor ToQColor(TColor color);
-
+// crDefault shows the window's pointer.
 enum class TCursor { crDefault, crCross };
-
-// The pointer's look over a widget; crDefault shows its window's.
-void ApplyCursor(QWidget& widget, TCursor cursor);
 
 enum class TAlign { alNone, alClient };
 
@@ -35,12 +27,11 @@ struct TFont {
     int Height = -11;
     bool Bold = false;
     TColor Color = TColor::clWindowText;
-
-    QFont ToQFont() const;
 };
 
 // Text set in face is drawn in the first installed of substitutes where this
-// desktop has no face of that name; where it has one, the face is used as it
-// is. A later call for the same face replaces what an earlier one chose.
+// platform has no face of that name; where it has one, the face is used as
+// it is. A later call for the same face replaces what an earlier one chose.
+// Each backend defines these.
 void SubstituteMissingFace(const std::string& face, const std::vector<std::string>& substitutes);
 void SubstituteMissingFace(const std::string& face, const std::string& substitute);

@@ -2,7 +2,6 @@
 
 #include "TApplication.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <new>
 
@@ -31,6 +30,13 @@ void ReportFailure(std::exception_ptr failure) noexcept
 
 void QueueFailure(std::exception_ptr failure) noexcept
 {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [failure] { ReportFailure(failure); }, Qt::QueuedConnection);
+    if (Application == nullptr) {
+        ReportFailure(failure);
+        return;
+    }
+    try {
+        Application->Post([failure] { ReportFailure(failure); });
+    } catch (...) {
+        ReportFailure(failure);
+    }
 }

@@ -3,9 +3,10 @@
 #include <exception>
 #include <string>
 
-// Qt is built without exceptions: nothing may unwind through its event
-// loop. Every entry from Qt into the layer or the game runs inside one of
-// these, which hand a failure to the application's error report.
+// Nothing may unwind through the platform's event loop (Qt is built without
+// exceptions; the browser's loop is JavaScript). Every entry from the
+// platform into the layer or the game runs inside one of these, which hand
+// a failure to the application's error report.
 void ReportFailure(std::exception_ptr failure) noexcept;
 // From inside a paint the report must not open its box there and then.
 void QueueFailure(std::exception_ptr failure) noexcept;

@@ -1,75 +1,26 @@
 #include "TApplication.h"
 
-#include "Accessibility.h"
-#include "EventLoop.h"
-#include "Faces.h"
 #include "Guard.h"
-#include "HeldKeyFilter.h"
-#include "HintController.h"
-#include "QtPlatformSettings.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TJPEGImage.h"
 #include "TerminationSignals.h"
+#include "WidgetSet.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QIcon>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QPixmapCache>
-#include <QScreen>
-#include <QWindow>
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
 TApplication* Application = nullptr;
 
-namespace {
-
-void ShowMessageBox(const std::string& caption, const std::string& text)
-{
-    // Over the window that was active, so it opens on that window's monitor.
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
-        QMessageBox::Ok, QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    // On Wayland the pointer keeps the box's look after the box is gone: give
-    // it back the look of the control beneath it.
-    if (const QWidget* beneath = QApplication::widgetAt(QCursor::pos()); beneath != nullptr)
-        if (QWindow* window = beneath->window()->windowHandle(); window != nullptr)
-            window->setCursor(beneath->cursor());
-}
-
-// The platform's settings go first, as Qt reads them as it connects; the
-// faces the program brings need the application object.
-std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv)
-{
-    ApplyQtPlatformSettings();
-    auto application = std::make_unique<QApplication>(argc, argv);
-    LoadBundledFaces();
-    return application;
-}
-
-}  // namespace
-
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(MakeQtApplication(argc, argv)),
+    : peer_(NewApplicationPeer(*this, argc, argv)),
       terminationSignals_(std::make_unique<TerminationSignals>([this] { Guarded([this] { Terminate(); }); })),
-      hints_(std::make_unique<HintController>()),
-      presenter_(ShowMessageBox)
+      presenter_([this](const std::string& caption, const std::string& text) { peer_->ShowErrorBox(caption, text); })
 {
     Application = this;
-    qt_->installEventFilter(new HeldKeyFilter(qt_.get()));
-    title_ = TitleFromPath(QCoreApplication::applicationFilePath().toStdString());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        TJPEGImage::SetScreenBitsPerPixel(screen->depth());
-    InstallAccessibility();
-    // Qt's pixmap cache ages what it holds on a 30 s timer, which would wake
-    // the idle program. Without room in it the style draws its buttons the
-    // same way, through a pixmap it then drops; ours repaint rarely.
-    QPixmapCache::setCacheLimit(0);
+    title_ = TitleFromPath(peer_->ExecutablePath());
+    TJPEGImage::SetScreenBitsPerPixel(peer_->ScreenBitsPerPixel());
 }
 
 TApplication::~TApplication()
@@ -81,23 +32,12 @@ TApplication::~TApplication()
 
 void TApplication::SetIdentity(const std::string& appId, const std::string& version)
 {
-    // Qt's xcb plugin makes the X11 class of the application name (the
-    // instance stays the executable's name) when it maps the first window.
-    QCoreApplication::setApplicationName(QString::fromStdString(appId));
-    QGuiApplication::setDesktopFileName(QString::fromStdString(appId));
-    QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+    peer_->SetIdentity(appId, version);
 }
 
-void TApplication::SetIcon(std::span<const std::span<const unsigned char>> pngs)
-{
-    QIcon icon;
-    for (const auto png : pngs) {
-        QPixmap picture;
-        if (picture.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG"))
-            icon.addPixmap(picture);
-    }
-    QApplication::setWindowIcon(icon);
-}
+void TApplication::SetIcon(std::span<const std::span<const unsigned char>> pngs) { peer_->SetIcon(pngs); }
+
+void TApplication::Post(std::function<void()> call) { peer_->Post(std::move(call)); }
 
 std::string TApplication::TitleFromPath(const std::string& path)
 {
@@ -141,7 +81,7 @@ int TApplication::Run()
     if (failedToStart_ || mainForm_ == nullptr)
         return 1;
     mainForm_->Show();
-    return RunEventLoop(*qt_);
+    return peer_->RunLoop();
 }
 
 void TApplication::Terminate()
@@ -154,11 +94,10 @@ void TApplication::Terminate()
     }
     // Asked before the loop runs (from the report of a failing creation
     // handler), the end waits for the loop to start.
-    if (!EventLoopRunning())
-        QMetaObject::invokeMethod(
-            qt_.get(), [] { EndEventLoop(0); }, Qt::QueuedConnection);
+    if (!peer_->LoopRunning())
+        peer_->Post([this] { peer_->EndLoop(0); });
     else
-        EndEventLoop(0);
+        peer_->EndLoop(0);
 }
 
 std::string TApplication::ReportText(const std::string& message)

@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
-class HintController;
-class QApplication;
+class ApplicationPeer;
 class TForm;
 class TerminationSignals;
 
-// The one application object: it owns the Qt application and the forms,
-// runs the message loop and is the one place where failures are caught and
-// shown to the player.
+// The one application object: it owns the platform's application (its
+// peer) and the forms, runs the message loop and is the one place where
+// failures are caught and shown to the player.
 class TApplication : public TObject {
 public:
     TApplication(int& argc, char** argv);
@@ -76,16 +75,16 @@ public:
     static std::string ReportText(const std::string& message);
     bool InReport() const { return inReport_; }
 
-    // The hints are enabled from start-up, before any window is built.
-    HintController& Hints() const { return *hints_; }
+    // Runs the call from the loop, after the handler now running.
+    void Post(std::function<void()> call);
+    ApplicationPeer& Peer() const { return *peer_; }
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
     void FailedToCreate(const std::exception_ptr& failure);
 
-    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<ApplicationPeer> peer_;
     std::unique_ptr<TerminationSignals> terminationSignals_;
-    std::unique_ptr<HintController> hints_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;

@@ -9,7 +9,4 @@ public:
     explicit TButton(TForm* parent);
 
     bool ClicksOnEnter() const override { return true; }
-
-protected:
-    void CaptionChanged() override;
 };

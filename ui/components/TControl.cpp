@@ -1,37 +1,19 @@
 #include "TControl.h"
 
-#include "HintController.h"
+#include "HintText.h"
 #include "TForm.h"
+#include "WidgetSet.h"
 
-#include <QVariant>
-#include <QWidget>
-
-namespace {
-constexpr char ControlProperty[] = "zunk.control";
-}
-
-TControl::TControl(TForm* parent, QWidget* widget, bool windowed)
+TControl::TControl(TForm* parent, std::unique_ptr<ControlPeer> peer, bool windowed)
     : parent_(parent),
       windowed_(windowed),
-      widget_(widget)
+      peer_(std::move(peer))
 {
-    widget_->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
-    widget_->setGeometry(0, 0, 0, 0);
+    peer_->SetBounds(0, 0, 0, 0);
     parent_->InsertControl(this);
 }
 
-TControl::~TControl()
-{
-    parent_->RemoveControl(this);
-    delete widget_;
-}
-
-TControl* TControl::FromWidget(const QWidget* widget)
-{
-    if (widget == nullptr)
-        return nullptr;
-    return static_cast<TControl*>(widget->property(ControlProperty).value<void*>());
-}
+TControl::~TControl() { parent_->RemoveControl(this); }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
@@ -43,7 +25,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     top_ = top;
     width_ = width;
     height_ = height;
-    widget_->setGeometry(left, top, width, height);
+    peer_->SetBounds(left, top, width, height);
     parent_->ControlBoundsChanged(this, oldRight, oldBottom);
 }
 
@@ -52,7 +34,7 @@ void TControl::SetVisible(bool visible)
     if (visible == visible_)
         return;
     visible_ = visible;
-    widget_->setVisible(visible);
+    peer_->SetVisible(visible);
     parent_->ControlBoundsChanged(this, left_ + width_, top_ + height_);
 }
 
@@ -61,7 +43,7 @@ void TControl::SetEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    widget_->setEnabled(enabled);
+    peer_->SetEnabled(enabled);
 }
 
 void TControl::SetAlign(TAlign align)
@@ -77,49 +59,40 @@ void TControl::SetCaption(const std::string& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    peer_->SetCaption(caption);
     CaptionChanged();
 }
 
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
+    peer_->SetFont(font);
     FontChanged();
-}
-
-void TControl::FontChanged()
-{
-    widget_->setFont(font_.ToQFont());
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font_.Color));
-    palette.setColor(QPalette::ButtonText, ToQColor(font_.Color));
-    palette.setColor(QPalette::Text, ToQColor(font_.Color));
-    widget_->setPalette(palette);
 }
 
 void TControl::SetColor(TColor color)
 {
     color_ = color;
-    ColorChanged();
+    peer_->SetColor(color);
 }
 
 void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
-    ApplyCursor(*widget_, cursor);
+    peer_->SetCursor(cursor);
 }
 
 void TControl::SetHint(const std::string& hint)
 {
     hint_ = hint;
-    widget_->setAccessibleDescription(QString::fromStdString(HintController::ShortHint(hint)));
+    peer_->SetHint(ShortHint(hint));
 }
 
-void TControl::SetAccessibleName(const std::string& name)
-{
-    widget_->setAccessibleName(QString::fromStdString(name));
-}
+void TControl::SetAccessibleName(const std::string& name) { peer_->SetAccessibleName(name); }
 
 bool TControl::EffectiveShowHint() const { return ParentShowHint ? parent_->ShowHint : ShowHint; }
+
+bool TControl::HasHint() const { return Visible() && EffectiveShowHint() && !ShortHint(hint_).empty(); }
 
 void TControl::Click()
 {

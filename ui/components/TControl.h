@@ -3,9 +3,10 @@
 #include "Graphics.h"
 #include "TObject.h"
 
+#include <memory>
 #include <string>
 
-class QWidget;
+class ControlPeer;
 class TForm;
 
 // What assistive technology is told a drawn control is. Windowed controls
@@ -17,8 +18,8 @@ enum class TAccessibleRole {
     Picture,  // a graphic, named by its accessible name
 };
 
-// A visual control: it owns its state and pushes every change to the Qt
-// widget that stands for it on screen. All geometry goes through SetBounds.
+// A visual control: it owns its state and pushes every change to its peer,
+// what stands for it on screen. All geometry goes through SetBounds.
 class TControl : public TObject {
 public:
     ~TControl() override;
@@ -60,6 +61,8 @@ public:
     bool ParentShowHint = true;
     // Whether this control shows its hint: its own setting, or the window's.
     bool EffectiveShowHint() const;
+    // Whether it would show a hint under the pointer now.
+    bool HasHint() const;
 
     // What assistive technology calls a control that shows no text of its own.
     void SetAccessibleName(const std::string& name);
@@ -69,23 +72,21 @@ public:
     virtual void Click();
 
     TForm* Parent() const { return parent_; }
-    QWidget* Handle() const { return widget_; }
-    // Windowed controls are widgets of their own above every drawn control.
+    ControlPeer& Peer() const { return *peer_; }
+    // Windowed controls stand above every drawn control.
     bool IsWindowed() const { return windowed_; }
-    static TControl* FromWidget(const QWidget* widget);
 
 protected:
-    // The subclass makes the widget; the control owns it from here on.
-    TControl(TForm* parent, QWidget* widget, bool windowed);
+    // The subclass makes the peer; the control owns it from here on.
+    TControl(TForm* parent, std::unique_ptr<ControlPeer> peer, bool windowed);
 
     virtual void CaptionChanged() {}
-    virtual void FontChanged();
-    virtual void ColorChanged() {}
+    virtual void FontChanged() {}
 
 private:
     TForm* parent_;
     bool windowed_;
-    QWidget* widget_;
+    std::unique_ptr<ControlPeer> peer_;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

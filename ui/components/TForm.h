@@ -8,15 +8,13 @@
 #include <type_traits>
 #include <vector>
 
-class FormWindow;
-class QScrollBar;
-class QWidget;
+class FormPeer;
 class TControl;
 class TWinControl;
 
-// A top-level window with its controls. It owns them, stacks drawn controls
-// in creation order beneath every windowed control, keeps the tab list,
-// moves the focus by the window's keys and scrolls automatically when the
+// A top-level window with its controls. It owns them, keeps the tab list
+// and moves the focus by the window's keys; its peer stacks drawn controls
+// in creation order beneath every windowed control and scrolls when the
 // controls reach past the client area.
 class TForm : public TObject {
 public:
@@ -30,8 +28,8 @@ public:
     void SetPosition(int left, int top);
     void SetClientSize(int width, int height);
     // The client area less any scroll bar shown, read afresh at every use.
-    int ClientWidth() const { return clientWidth_; }
-    int ClientHeight() const { return clientHeight_; }
+    int ClientWidth() const;
+    int ClientHeight() const;
 
     void SetCursor(TCursor cursor);
     bool ShowHint = false;
@@ -46,12 +44,9 @@ public:
     // Runs the creation handler once the window and all its controls exist.
     void DoCreate();
 
-    QWidget* Handle() const;
-    QWidget* Surface() const { return surface_; }
+    FormPeer& Peer() const { return *peer_; }
     const std::vector<TControl*>& Controls() const { return controls_; }
     const std::vector<TWinControl*>& TabList() const { return tabList_; }
-    QScrollBar* HorzScrollBar() const { return hbar_; }
-    QScrollBar* VertScrollBar() const { return vbar_; }
 
     // The next control from current in tab order, wrapping; tab stops only
     // for Tab, any focusable control for the arrow keys.
@@ -87,17 +82,8 @@ protected:
     }
 
 private:
-    void UpdateSurfaceCover();
-
-    std::unique_ptr<FormWindow> window_;
-    QWidget* surface_;
-    QScrollBar* hbar_;
-    QScrollBar* vbar_;
-    QWidget* corner_;
+    std::unique_ptr<FormPeer> peer_;
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;
     std::vector<std::unique_ptr<TObject>> owned_;
-    int clientWidth_ = 0;
-    int clientHeight_ = 0;
-    bool inRelayout_ = false;
 };

@@ -1,21 +1,16 @@
 #include "TGraphicControl.h"
 
-#include "DrawnWidget.h"
-#include "TForm.h"
+#include "WidgetSet.h"
 
-TGraphicControl::TGraphicControl(TForm* parent) : TControl(parent, new DrawnWidget(*this), false) {}
+TGraphicControl::TGraphicControl(TForm* parent, std::unique_ptr<ControlPeer> peer)
+    : TControl(parent, std::move(peer), false)
+{
+}
 
 TGraphicControl::~TGraphicControl()
 {
     if (capture_ == this)
         capture_ = nullptr;
-}
-
-void TGraphicControl::SetEnabled(bool enabled)
-{
-    TControl::SetEnabled(enabled);
-    // Qt's hit test passes over hidden children but not disabled ones.
-    Handle()->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
 
 void TGraphicControl::CancelMode()

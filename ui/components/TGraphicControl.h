@@ -2,27 +2,22 @@
 
 #include "TControl.h"
 
-class QPainter;
-
 // A drawn control: painted on the window's own surface, sharing its mouse
 // input. It takes the click rule of the window: a plain left press arms it,
 // and the release clicks only if it falls inside the control where the
 // control stands at that moment.
 class TGraphicControl : public TControl {
 public:
-    void SetEnabled(bool enabled) override;
-
     // Ends a held press without a click, as when an error report opens.
     static void CancelMode();
 
-    // Called by the widget that stands for this control.
-    virtual void Paint(QPainter& painter) = 0;
+    // Called by the peer that stands for this control.
     void LeftPress(bool doubleClick);
     void LeftRelease(int x, int y);
     void Blocked();
 
 protected:
-    explicit TGraphicControl(TForm* parent);
+    TGraphicControl(TForm* parent, std::unique_ptr<ControlPeer> peer);
     ~TGraphicControl() override;
 
 private:

@@ -1,42 +1,18 @@
 #include "TLabel.h"
 
-#include "Accessibility.h"
+#include "WidgetSet.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <QWidget>
+TLabel::TLabel(TForm* parent) : TGraphicControl(parent, NewLabelPeer(*this)) {}
 
-TLabel::TLabel(TForm* parent) : TGraphicControl(parent) {}
+LabelPeer& TLabel::LabelView() const { return static_cast<LabelPeer&>(Peer()); }
 
 void TLabel::AdjustBounds()
 {
-    const QFontMetrics metrics(Font().ToQFont());
     // An empty label keeps the room of one space.
-    const QString text = Caption().empty() ? QStringLiteral(" ") : QString::fromStdString(Caption());
-    SetBounds(Left(), Top(), metrics.horizontalAdvance(text), metrics.height());
+    const TextExtent extent = LabelView().Measure(Font(), Caption().empty() ? " " : Caption());
+    SetBounds(Left(), Top(), extent.width, extent.height);
 }
 
-void TLabel::CaptionChanged()
-{
-    AdjustBounds();
-    Handle()->update();
-    NotifyTextChanged(Handle(), announced_, Caption());
-    announced_ = Caption();
-}
+void TLabel::CaptionChanged() { AdjustBounds(); }
 
-void TLabel::FontChanged()
-{
-    TGraphicControl::FontChanged();
-    AdjustBounds();
-    Handle()->update();
-}
-
-void TLabel::Paint(QPainter& painter)
-{
-    if (!Transparent)
-        painter.fillRect(QRect(0, 0, Width(), Height()), ToQColor(Color()));
-    painter.setFont(Font().ToQFont());
-    painter.setPen(ToQColor(Font().Color));
-    const QFontMetrics metrics(painter.font());
-    painter.drawText(0, metrics.ascent(), QString::fromStdString(Caption()));
-}
+void TLabel::FontChanged() { AdjustBounds(); }

@@ -2,6 +2,8 @@
 
 #include "TGraphicControl.h"
 
+class LabelPeer;
+
 // A line of text drawn on the window. It sizes itself to its text whenever
 // the text or the font changes: width the text's extent, height the font's
 // line, growing to the right.
@@ -13,7 +15,6 @@ public:
     bool Transparent = false;
 
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Text; }
-    void Paint(QPainter& painter) override;
 
 protected:
     void CaptionChanged() override;
@@ -21,7 +22,5 @@ protected:
 
 private:
     void AdjustBounds();
-
-    // The text assistive technology was last told of.
-    std::string announced_;
+    LabelPeer& LabelView() const;
 };

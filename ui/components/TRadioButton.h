@@ -12,7 +12,6 @@ public:
     void SetChecked(bool checked);
     bool TabStop() const override { return Checked(); }
 
-protected:
-    void CaptionChanged() override;
-    void ColorChanged() override;
+    // Called by the peer once the player's choice has changed the group.
+    void Toggled();
 };

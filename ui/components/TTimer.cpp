@@ -2,21 +2,12 @@
 
 #include "Exceptions.h"
 #include "Guard.h"
+#include "WidgetSet.h"
 
-#include <QTimer>
+#include <algorithm>
 #include <limits>
 
-TTimer::TTimer() : timer_(std::make_unique<QTimer>())
-{
-    // The default coarse timer may tick early; a start must wait a full interval.
-    timer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer_.get(), &QTimer::timeout, [this] {
-        Guarded([this] {
-            if (onTimer_)
-                onTimer_(this);
-        });
-    });
-}
+TTimer::TTimer() : timer_(NewTimerPeer(*this)) {}
 
 TTimer::~TTimer() = default;
 
@@ -42,17 +33,24 @@ void TTimer::SetOnTimer(TNotifyEvent handler)
     UpdateTimer();
 }
 
-bool TTimer::Counting() const { return timer_->isActive(); }
+bool TTimer::Counting() const { return timer_->Active(); }
 
-int TTimer::RemainingTime() const { return timer_->remainingTime(); }
+int TTimer::RemainingTime() const { return timer_->Remaining(); }
+
+void TTimer::Tick()
+{
+    Guarded([this] {
+        if (onTimer_)
+            onTimer_(this);
+    });
+}
 
 void TTimer::UpdateTimer()
 {
-    timer_->stop();
+    timer_->Stop();
     if (interval_ == 0 || !enabled_ || !onTimer_)
         return;
     const uint32_t maxInterval = static_cast<uint32_t>(std::numeric_limits<int>::max());
-    timer_->start(static_cast<int>(std::min(interval_, maxInterval)));
-    if (!timer_->isActive())
+    if (!timer_->Start(static_cast<int>(std::min(interval_, maxInterval))))
         throw EOutOfResources("Not enough timers available");
 }

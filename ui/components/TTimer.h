@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-class QTimer;
+class TimerPeer;
 
 // A timer that counts exactly while its interval is not 0, it is enabled
 // and it has a handler. Every real change restarts the count with a full
@@ -27,6 +27,9 @@ public:
     // Milliseconds until the next tick, -1 when not counting.
     int RemainingTime() const;
 
+    // Called by the peer at every tick.
+    void Tick();
+
 private:
     void UpdateTimer();
 
@@ -35,5 +38,5 @@ private:
     // timers' intervals itself.
     uint32_t interval_ = 1000;
     TNotifyEvent onTimer_;
-    std::unique_ptr<QTimer> timer_;
+    std::unique_ptr<TimerPeer> timer_;
 };

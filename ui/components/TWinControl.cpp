@@ -1,16 +1,17 @@
 #include "TWinControl.h"
 
 #include "TForm.h"
+#include "WidgetSet.h"
 
-#include <QWidget>
-
-TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent, widget, true)
+TWinControl::TWinControl(TForm* parent, std::unique_ptr<WinControlPeer> peer)
+    : TControl(parent, std::move(peer), true)
 {
-    widget->setFocusPolicy(Qt::StrongFocus);
     parent->AddToTabList(this);
 }
 
 TWinControl::~TWinControl() { Parent()->RemoveFromTabList(this); }
+
+WinControlPeer& TWinControl::WinPeer() const { return static_cast<WinControlPeer&>(Peer()); }
 
 void TWinControl::SetTabOrder(int tabOrder)
 {
@@ -18,6 +19,6 @@ void TWinControl::SetTabOrder(int tabOrder)
     Parent()->SortTabList();
 }
 
-bool TWinControl::Focused() const { return Handle()->hasFocus(); }
+bool TWinControl::Focused() const { return WinPeer().Focused(); }
 
-void TWinControl::SetFocus() { Handle()->setFocus(Qt::OtherFocusReason); }
+void TWinControl::SetFocus() { WinPeer().SetFocus(); }

@@ -2,7 +2,9 @@
 
 #include "TControl.h"
 
-// A windowed control: a platform widget of its own, above every drawn
+class WinControlPeer;
+
+// A windowed control: a control of the platform's own, above every drawn
 // control, taking the keyboard focus and its own mouse input.
 class TWinControl : public TControl {
 public:
@@ -20,7 +22,8 @@ public:
     void SetFocus();
 
 protected:
-    TWinControl(TForm* parent, QWidget* widget);
+    TWinControl(TForm* parent, std::unique_ptr<WinControlPeer> peer);
+    WinControlPeer& WinPeer() const;
 
 private:
     int tabOrder_ = 0;
