@@ -1,6 +1,6 @@
 # Fails when a file of ${DIR} names Qt: an include, a class, a helper or a
 # target. The pictures are drawn by whichever screen side runs them.
-file(GLOB files "${DIR}/*")
+file(GLOB files LIST_DIRECTORIES false "${DIR}/*")
 set(found "")
 foreach(file IN LISTS files)
   file(STRINGS "${file}" lines REGEX "(^|[^A-Za-z0-9_])(Q[A-Z][A-Za-z]*|q[A-Z][a-z]+|Qt[0-9]*::|QT_)")
