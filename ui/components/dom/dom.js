@@ -277,7 +277,8 @@ var LibraryZunkDom = {
     var value = UTF8ToString(text);
     var holder = element.zunkFocus !== element ? element.lastChild : element;
     holder.textContent = value;
-    if (announce)
+    // The texts a window is built with are no news.
+    if (announce && element.closest(".form:not([hidden])"))
       ZD.announce(value);
   },
 
