@@ -50,7 +50,17 @@ var LibraryZunkDom = {
         } catch (e) {
           // A pointer that has already gone is released all the same.
         }
-        var second = event.pointerType === "mouse" && event.detail >= 2;
+        // A mouse's press waits for its mousedown, which counts the clicks.
+        if (event.pointerType === "mouse")
+          element.zunkMousePress = true;
+        else
+          ZD.call(function () { _zunk_dom_press(element.zunkOwner, 0); });
+      });
+      element.addEventListener("mousedown", function (event) {
+        if (!element.zunkMousePress || event.button !== 0)
+          return;
+        element.zunkMousePress = false;
+        var second = event.detail >= 2;
         ZD.call(function () { _zunk_dom_press(element.zunkOwner, second ? 1 : 0); });
       });
       element.addEventListener("pointerup", function (event) {
@@ -378,6 +388,12 @@ var LibraryZunkDom = {
     form.zunkRadioName = "levels-" + ++ZD.forms;
     form.addEventListener("pointermove", ZD.pointerMoved);
     form.addEventListener("pointerleave", ZD.hideHint);
+    // Only windowed controls take the focus; a press anywhere else leaves
+    // it where it is.
+    form.addEventListener("mousedown", function (event) {
+      if (!event.target.closest(".button, .radio"))
+        event.preventDefault();
+    });
     (document.getElementById("game") || document.body).appendChild(form);
     return ZD.add(form, owner);
   },
