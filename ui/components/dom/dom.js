@@ -296,6 +296,9 @@ var LibraryZunkDom = {
     var element = ZD.elements[handle];
     element.style.font = UTF8ToString(font);
     element.style.color = UTF8ToString(color);
+    // The font's shorthand resets the line's height, which is the label's.
+    if (element.classList.contains("label"))
+      element.style.lineHeight = element.zunkHeight + "px";
   },
 
   dom_background: function (handle, color) {
