@@ -1,13 +1,13 @@
 // The page's side of the controls (Bridge.h): the elements, their events,
-// the hint, the announcements and the error box. Each element is known to
-// the program by a handle and knows the C++ object it stands for; its
-// events call back through the program's exported entry points, always
-// from callUserCallback, which keeps a failure or the program's end from
+// the windows and the announcements. Each element is known to the program
+// by a handle and knows the C++ object it stands for; its events call back
+// through the program's exported entry points, always from
+// callUserCallback, which keeps a failure or the program's end from
 // escaping into the browser.
 "use strict";
 
 var LibraryZunkDom = {
-  $ZD__deps: ["$callUserCallback"],
+  $ZD__deps: ["$callUserCallback", "$ZDHint"],
   $ZD: {
     elements: [null],
     forms: 0,
@@ -16,10 +16,6 @@ var LibraryZunkDom = {
     paintFrame: 0,
     firstFrame: false,
     measurer: null,
-    hint: null,
-    HintPause: 500,
-    HintHidePause: 2500,
-    HintDrop: 20,
 
     call: function (body) {
       callUserCallback(body);
@@ -84,105 +80,6 @@ var LibraryZunkDom = {
       }
       element.addEventListener("pointercancel", lost);
       element.addEventListener("lostpointercapture", lost);
-    },
-
-    init: function () {
-      if (ZD.hint)
-        return;
-      var box = document.createElement("div");
-      box.className = "hint";
-      box.setAttribute("role", "tooltip");
-      box.hidden = true;
-      document.body.appendChild(box);
-      ZD.hint = { box: box, state: "idle", target: null, timer: 0, x: 0, y: 0 };
-      ZD.measurer = document.createElement("canvas").getContext("2d");
-      // A held Enter or Esc clicks or closes once, not at every repeat; with
-      // a modifier held, Enter is never a control's.
-      document.addEventListener("keydown", function (event) {
-        ZD.hideHint();
-        var key = event.key;
-        if ((key === "Enter" || key === "Escape") && event.repeat)
-          event.preventDefault();
-        else if (key === "Enter" && (event.altKey || event.ctrlKey || event.shiftKey) &&
-                 event.target.closest && event.target.closest(".form"))
-          event.preventDefault();
-      }, true);
-      ["keyup", "pointerdown", "wheel"].forEach(function (type) {
-        document.addEventListener(type, ZD.hideHint, true);
-      });
-      window.addEventListener("blur", ZD.hideHint);
-    },
-
-    // The hint: it opens below the pointer after it has rested a while on a
-    // control with a hint, hides after a while, and while one is up (or has
-    // just timed out) the next control's opens at once.
-    hintOf: function (target) {
-      if (!target || ABORT)
-        return "";
-      return UTF8ToString(_zunk_dom_hint(target.zunkOwner));
-    },
-
-    hideHint: function () {
-      var hint = ZD.hint;
-      if (!hint || hint.state === "idle")
-        return;
-      clearTimeout(hint.timer);
-      hint.box.hidden = true;
-      hint.state = "idle";
-      hint.target = null;
-    },
-
-    showHint: function (text) {
-      var hint = ZD.hint;
-      var box = hint.box;
-      box.textContent = text;
-      box.hidden = false;
-      var left = Math.max(0, Math.min(hint.x, window.innerWidth - box.offsetWidth));
-      var top = hint.y + ZD.HintDrop;
-      if (top + box.offsetHeight > window.innerHeight)
-        top = Math.max(0, window.innerHeight - box.offsetHeight);
-      box.style.transform = "translate(" + left + "px, " + top + "px)";
-      hint.state = "showing";
-      clearTimeout(hint.timer);
-      hint.timer = setTimeout(ZD.hintExpired, ZD.HintHidePause);
-    },
-
-    hintExpired: function () {
-      var hint = ZD.hint;
-      if (hint.state === "waiting") {
-        var text = ZD.hintOf(hint.target);
-        if (text && document.hasFocus())
-          ZD.showHint(text);
-        else
-          ZD.hideHint();
-      } else if (hint.state === "showing") {
-        hint.box.hidden = true;
-        hint.state = "timedOut";
-      }
-    },
-
-    pointerMoved: function (event) {
-      if (event.pointerType === "touch")
-        return;
-      var hint = ZD.hint;
-      hint.x = event.clientX;
-      hint.y = event.clientY;
-      var target = event.target.closest ? event.target.closest("[data-control]") : null;
-      if (!ZD.hintOf(target)) {
-        ZD.hideHint();
-        return;
-      }
-      if (target === hint.target)
-        return;
-      var up = hint.state === "showing" || hint.state === "timedOut";
-      hint.target = target;
-      if (up) {
-        ZD.showHint(ZD.hintOf(target));
-      } else {
-        hint.state = "waiting";
-        clearTimeout(hint.timer);
-        hint.timer = setTimeout(ZD.hintExpired, ZD.HintPause);
-      }
     },
 
     announce: function (text) {
@@ -382,15 +279,14 @@ var LibraryZunkDom = {
   },
 
   dom_form: function (owner) {
-    ZD.init();
+    ZDHint.init();
     var form = document.createElement("div");
     form.className = "form";
     form.setAttribute("role", "group");
     form.hidden = true;
     form.zunkControls = 0;
     form.zunkRadioName = "levels-" + ++ZD.forms;
-    form.addEventListener("pointermove", ZD.pointerMoved);
-    form.addEventListener("pointerleave", ZD.hideHint);
+    ZDHint.watch(form);
     // Only windowed controls take the focus; a press anywhere else leaves
     // it where it is.
     form.addEventListener("mousedown", function (event) {
@@ -447,56 +343,6 @@ var LibraryZunkDom = {
     ZD.elements[handle].hidden = true;
   },
 
-  dom_timer_start: function (owner, interval) {
-    return setInterval(function () {
-      ZD.call(function () { _zunk_dom_tick(owner); });
-    }, interval);
-  },
-
-  dom_timer_stop: function (timer) {
-    clearInterval(timer);
-  },
-
-  dom_post: function (call) {
-    setTimeout(function () {
-      ZD.call(function () { _zunk_dom_posted(call); });
-    }, 0);
-  },
-
-  // The modal box: the program's handler sleeps until the player closes it
-  // (OK, Enter or Esc), while the timers go on.
-  dom_box__deps: ["$Asyncify"],
-  dom_box: function (caption, text) {
-    var title = UTF8ToString(caption);
-    var message = UTF8ToString(text);
-    return Asyncify.handleSleep(function (wakeUp) {
-      ZD.hideHint();
-      var dialog = document.createElement("dialog");
-      dialog.className = "box";
-      var heading = document.createElement("h2");
-      heading.className = "caption";
-      heading.textContent = title;
-      var paragraph = document.createElement("p");
-      paragraph.className = "text";
-      paragraph.textContent = message;
-      var form = document.createElement("form");
-      form.method = "dialog";
-      var ok = document.createElement("button");
-      ok.className = "ok";
-      ok.autofocus = true;
-      ok.textContent = "OK";
-      form.appendChild(ok);
-      dialog.appendChild(heading);
-      dialog.appendChild(paragraph);
-      dialog.appendChild(form);
-      dialog.addEventListener("close", function () {
-        dialog.remove();
-        wakeUp();
-      });
-      document.body.appendChild(dialog);
-      dialog.showModal();
-    });
-  },
 };
 
 autoAddDeps(LibraryZunkDom, "$ZD");
