@@ -124,17 +124,19 @@ test-windows: windows
 	PYTHONPATH=scripts python3 tests/windows/test_installer.py --zip $(WINDOWS_ZIP) --msi $(WINDOWS_MSI)
 	PYTHONPATH=scripts python3 tests/windows/test_high_dpi.py --zip $(WINDOWS_ZIP)
 
-# The game as a web page, built with Debian's emscripten against a static Qt
-# and libjpeg-turbo for WebAssembly built once per machine from Debian's
-# sources (about 40 minutes the first time): $(DIST)/zunk-VERSION-web/ and
-# its zip. `make run-web` serves it on http://127.0.0.1:8000/.
+# The game as a web page, built with Debian's emscripten against a static
+# libjpeg-turbo for WebAssembly built once per machine from Debian's sources
+# (a few minutes the first time); the controls are the browser's own
+# elements: $(DIST)/zunk-VERSION-web/ and its zip. `make run-web` serves it
+# on http://127.0.0.1:8000/.
 WEB_BUILD ?= build-web
 WEB_ENV = eval "$$(bash scripts/web-toolchain --env)"
 WEB_PREFIX = $$(bash scripts/web-toolchain --print-prefix)
+EMSCRIPTEN_CMAKE = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 .PHONY: web run-web test-web
 web:
 	@bash scripts/web-toolchain
-	@$(WEB_ENV) && "$(WEB_PREFIX)/bin/qt-cmake" -S . -B $(WEB_BUILD) -G Ninja \
+	@$(WEB_ENV) && cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_CMAKE) \
 	  -DZUNK_WEB_PREFIX="$(WEB_PREFIX)" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(WERROR) >/dev/null
 	@$(WEB_ENV) && cmake --build $(WEB_BUILD) --parallel $(JOBS)
 	@bash scripts/web-dist $(WEB_BUILD) $(DIST)

@@ -1,16 +1,12 @@
 # The browser build's settings, taken in before any target is made.
 #
-# Qt for the browser hands every program it links two link settings that do
-# not suit this game's programs: it switches exception catching off, since Qt
-# itself is built without exceptions, while the pictures and controls throw
-# and catch their own (never through Qt's frames); and it wraps each program
-# in a module factory, which the page wants (and asks for itself) but the
-# unit tests, run by Node as plain programs, do not.
-find_package(Qt6 REQUIRED COMPONENTS Core)
-get_target_property(_qt_link_options Qt6::Platform INTERFACE_LINK_OPTIONS)
-list(FILTER _qt_link_options EXCLUDE REGEX "DISABLE_EXCEPTION_CATCHING|MODULARIZE|EXPORT_NAME")
-set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${_qt_link_options}")
+# The pictures and controls report failures as exceptions, caught inside;
+# emscripten switches catching off unless asked.
 add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 
-set(ZUNK_WEB_PREFIX "" CACHE PATH "Qt and libjpeg-turbo for the browser (scripts/web-toolchain --print-prefix)")
+set(ZUNK_WEB_PREFIX "" CACHE PATH "libjpeg-turbo for the browser (scripts/web-toolchain --print-prefix)")
+# Emscripten's toolchain finds libraries only under its roots.
+if(ZUNK_WEB_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH "${ZUNK_WEB_PREFIX}")
+endif()

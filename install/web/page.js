@@ -1,39 +1,47 @@
-// Starts the game in the page: checks what the browser must have, fetches
-// the program with a progress line, and stands in for the window manager
-// when the game ends. No inline script: the page's policy forbids it.
+// Starts the game in the page: fetches the program with a progress line,
+// scales the game to fit the window, and shows the end page when the
+// program ends. No inline script: the page's policy forbids it.
 "use strict";
 
 (function () {
+  const GameWidth = 689;
+  const GameHeight = 478;
+  const stage = document.getElementById("stage");
   const game = document.getElementById("game");
+  const endedPage = document.getElementById("ended");
   const status = document.getElementById("status");
   const progress = document.getElementById("progress");
 
   function fail(sentence) {
-    for (const canvas of game.querySelectorAll("canvas"))
-      canvas.remove();
+    for (const form of game.querySelectorAll(".form"))
+      form.remove();
     game.hidden = false;
     game.className = "failed";
+    game.dataset.state = "failed";
     progress.hidden = true;
     status.hidden = false;
     status.textContent = sentence;
     status.classList.add("problem");
   }
 
-  function hasWebGL() {
-    try {
-      const canvas = document.createElement("canvas");
-      return !!(canvas.getContext("webgl2") || canvas.getContext("webgl"));
-    } catch (e) {
-      return false;
-    }
+  // The game keeps its own size in CSS pixels and is scaled down as a whole
+  // where the window is smaller; the stage keeps the scaled size, so
+  // nothing scrolls sideways.
+  function fit() {
+    const width = stage.parentElement.clientWidth;
+    const height = window.innerHeight;
+    const scale = Math.min(1, width / GameWidth, height / GameHeight);
+    const transform = scale < 1 ? "scale(" + scale + ")" : "";
+    game.style.transform = transform;
+    endedPage.style.transform = transform;
+    stage.style.width = Math.floor(GameWidth * scale) + "px";
+    stage.style.height = Math.floor(GameHeight * scale) + "px";
   }
+  fit();
+  window.addEventListener("resize", fit);
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     fail("ZUNK!!! runs on WebAssembly, which this browser does not offer (or has switched off).");
-    return;
-  }
-  if (!hasWebGL()) {
-    fail("ZUNK!!! draws with WebGL, which this browser does not offer (or has switched off).");
     return;
   }
 
@@ -57,16 +65,16 @@
       bytes.set(part.value, done);
       done += part.value.length;
       progress.value = Math.floor((100 * done) / total);
-      status.textContent = "Loading the game… " + Math.floor(done / 1048576) + " of " +
-        Math.ceil(total / 1048576) + " MB";
+      status.textContent = "Loading the game… " + Math.floor(done / 1024) + " of " +
+        Math.ceil(total / 1024) + " KB";
     }
     return bytes.subarray(0, done);
   }
 
   function ended(code) {
     game.hidden = true;
-    const page = document.getElementById("ended");
-    page.hidden = false;
+    game.dataset.state = "ended";
+    endedPage.hidden = false;
     document.getElementById("again").focus();
     if (code !== 0)
       console.warn("ZUNK!!! ended with code " + code);
@@ -83,7 +91,6 @@
         wasmBinary: wasmBinary,
         // The program's name, as a desktop's command line would give it.
         thisProgram: "zunk",
-        qtContainerElements: [game],
         // The frames are the game's working folder, as on the desktop.
         preRun: [function (module) { module.FS.chdir("/zunk"); }],
         onRuntimeInitialized: function () {

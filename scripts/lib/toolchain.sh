@@ -5,7 +5,9 @@
 #
 # The caller sources this, then sets QT_OPTIONS (an array), KIND (the name's
 # middle word) and CACHE_NAME (its folder under the user's cache) and calls
-# toolchain_init "$@".
+# toolchain_init "$@". A caller that links no Qt sets JPEG_ONLY=1 and
+# JPEG_OPTIONS (an array, the cross-compiling settings) instead of
+# QT_OPTIONS, and uses fetch_jpeg_source and collect_jpeg_licences.
 
 # Both toolchains build the versions Debian 12 ships, as the Linux program
 # links them.
@@ -33,10 +35,15 @@ say() { echo "$(basename "$0"): $*"; }
 # Sets PREFIX; with --print-prefix prints it and exits.
 toolchain_init() {
   local hash
-  hash=$(printf '%s\n' "$QT_VERSION" "$JPEG_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-10)
   local cache_var="ZUNK_${CACHE_NAME^^}_CACHE"
   CACHE=${!cache_var:-${XDG_CACHE_HOME:-$HOME/.cache}/zunk-$CACHE_NAME}
-  PREFIX="$CACHE/qt-$QT_VERSION-jpeg-$JPEG_VERSION-$KIND-$hash"
+  if [[ "${JPEG_ONLY:-}" == 1 ]]; then
+    hash=$(printf '%s\n' "$JPEG_VERSION" "${JPEG_OPTIONS[@]}" | sha256sum | cut -c1-10)
+    PREFIX="$CACHE/jpeg-$JPEG_VERSION-$KIND-$hash"
+  else
+    hash=$(printf '%s\n' "$QT_VERSION" "$JPEG_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-10)
+    PREFIX="$CACHE/qt-$QT_VERSION-jpeg-$JPEG_VERSION-$KIND-$hash"
+  fi
   WORK="$CACHE/build-$hash"
   if [[ "${1:-}" == "--print-prefix" ]]; then
     echo "$PREFIX"
@@ -105,6 +112,18 @@ fetch_sources() {
   JPEG_SRC=$(find "$WORK" -maxdepth 1 -type d -name "libjpeg-turbo-*" | head -n1)
 }
 
+# Unpacks libjpeg-turbo alone into a fresh $WORK; sets JPEG_SRC.
+fetch_jpeg_source() {
+  ensure_deb_src
+  rm -rf "$WORK" "$PREFIX"
+  mkdir -p "$WORK"
+  cd "$WORK"
+  say "fetching the sources of libjpeg-turbo"
+  apt-get source -qq --download-only libjpeg-turbo >/dev/null
+  tar -xf libjpeg-turbo_"$JPEG_VERSION".orig.tar.gz
+  JPEG_SRC=$(find "$WORK" -maxdepth 1 -type d -name "libjpeg-turbo-*" | head -n1)
+}
+
 # A static libjpeg-turbo without SIMD into $PREFIX; the arguments are the
 # cross-compiling settings.
 build_jpeg() {
@@ -132,9 +151,7 @@ build_qt() {
 
 # The licences of everything linked into the program, as they come.
 collect_licences() {
-  mkdir -p "$PREFIX/licenses"
-  cp "$JPEG_SRC/LICENSE.md" "$PREFIX/licenses/libjpeg-turbo.md"
-  cp "$JPEG_SRC/README.ijg" "$PREFIX/licenses/libjpeg-turbo-README.ijg"
+  collect_jpeg_licences
   cp "$QT_SRC/LICENSES/LGPL-3.0-only.txt" "$PREFIX/licenses/Qt-LGPL-3.0-only.txt" 2>/dev/null ||
     cp "$QT_SRC/LICENSE.LGPL3" "$PREFIX/licenses/Qt-LGPL-3.0-only.txt"
   # The LGPL is a set of permissions added to the GPL, whose text goes with it.
@@ -150,6 +167,12 @@ collect_licences() {
     done
   done
   return 0
+}
+
+collect_jpeg_licences() {
+  mkdir -p "$PREFIX/licenses"
+  cp "$JPEG_SRC/LICENSE.md" "$PREFIX/licenses/libjpeg-turbo.md"
+  cp "$JPEG_SRC/README.ijg" "$PREFIX/licenses/libjpeg-turbo-README.ijg"
 }
 
 # The licence files that Qt's attributions of its parts name and the prefix

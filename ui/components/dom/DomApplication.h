@@ -1,0 +1,27 @@
+#pragma once
+
+#include "WidgetSet.h"
+
+// The program in a page: the browser's loop is the program's loop. Run
+// hands control to it and returns no more; the end comes from a task of its
+// own, and the page then hears of it (its onExit).
+class DomApplication : public ApplicationPeer {
+public:
+    DomApplication() = default;
+    ~DomApplication() override;
+    DomApplication(const DomApplication&) = delete;
+    DomApplication& operator=(const DomApplication&) = delete;
+
+    std::string ExecutablePath() const override { return "zunk"; }
+    int ScreenBitsPerPixel() const override { return 24; }
+    void SetIdentity(const std::string&, const std::string&) override {}
+    void SetIcon(std::span<const std::span<const unsigned char>>) override {}
+    int RunLoop() override;
+    bool LoopRunning() const override { return running_; }
+    void EndLoop(int code) override;
+    void Post(std::function<void()> call) override;
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+
+private:
+    bool running_ = false;
+};
