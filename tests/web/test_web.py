@@ -156,10 +156,16 @@ class PageTest(PageCase):
                 self.assertIn(name, self.ids, "no control shows %s" % name)
                 for got, want in zip(at[self.ids[name]], rect):
                     self.assertAlmostEqual(got, want, delta=0.5)
-        kinds = {name: (controls[self.ids[name]]["tag"], controls[self.ids[name]]["kind"])
-                 for name in ("clock", "start", "hunter", "Duck 3")}
-        self.assertEqual(kinds, {"clock": ("span", "label"), "start": ("button", "button"),
-                                 "hunter": ("label", "radio"), "Duck 3": ("canvas", "picture")})
+        for name, (tag, kind) in {"clock": ("span", "label"), "start": ("button", "button"),
+                                  "hunter": ("label", "radio"), "Duck 3": ("canvas", "picture")}.items():
+            control = controls[self.ids[name]]
+            self.assertEqual(control["tag"], tag, name)
+            self.assertIn(kind, control["kind"].split(), name)
+        # The crosshair over the window and over a control that asks for it.
+        self.assertEqual(self.page.evaluate("[document.querySelector(%s), document.querySelector(%s)]"
+                                            ".map(e => getComputedStyle(e).cursor)"
+                                            % (json.dumps(FORM), json.dumps(self.selector("start")))),
+                         ["crosshair", "crosshair"])
         # Windowed controls come after the drawn ones, so they stack above.
         drawn = [self.ids[n] for n in LABELS + BIRD_NAMES]
         windowed = [self.ids[n] for n in BUTTONS + LEVELS]
