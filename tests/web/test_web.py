@@ -238,6 +238,8 @@ class PageTest(PageCase):
                 self.assertEqual(str(properties.get("checked")).lower(), str(name == CHECKED_LEVEL).lower())
         for name in ("clock", "score"):
             self.assertIn(("StaticText", CONTROLS[name].caption), named, "the %s is not read out" % name)
+        for bird in BIRD_NAMES:
+            self.assertIn(("image", bird), named)
         self.assert_clean()
 
     def test_once_loaded_the_page_is_installable_and_plays_offline(self):
