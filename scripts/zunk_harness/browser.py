@@ -1,6 +1,7 @@
 """The game's web page in headless Chromium, served from this machine and
-driven through the DevTools protocol with trusted input, as a player's
-browser would be: the page's messages and policy reports are kept.
+driven through the DevTools protocol with trusted input (mouse, keys, a
+phone's touches), as a player's browser would be: the page's messages and
+policy reports are kept, and what a screen reader is told can be read.
 
     with Browser() as browser, webhost.PageServer(folder) as server:
         page = browser.open(server.url)
@@ -30,9 +31,15 @@ from .processes import stop, wait_until
 from .session import Session
 
 CHROMIUM = "chromium"
-# True once the page has started the game: its canvas is there and the
-# loading status hidden.
-STARTED = "document.querySelector('#game canvas') !== null && document.getElementById('status').hidden"
+# True once the program has shown its window in the page, and once the
+# first frame after it is drawn (performance.now() then, in milliseconds from
+# navigation, as the plain page of bench/plain-page marks its own).
+STARTED = "(document.getElementById('game') || {dataset: {}}).dataset.state === 'running'"
+FIRST_FRAME = "!!document.body && document.body.dataset.firstFrame !== undefined"
+# The window, in the page.
+FORM = "#game > div.form"
+# A phone held upright, as the browser's device emulation makes one.
+PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3}
 
 
 def decode_png(png):
@@ -120,15 +127,21 @@ class Browser(Session):
         if not self.port:
             raise RuntimeError("Chromium did not open its DevTools port")
 
-    def open(self, url, width=CLIENT_W + 200, height=CLIENT_H + 300):
-        """A new tab showing url, with its messages recorded from the start."""
+    def open(self, url, width=CLIENT_W + 200, height=CLIENT_H + 300, phone=False):
+        """A new tab showing url, with its messages recorded from the start:
+        a desktop browser's of width x height, or with phone a PHONE's
+        screen that takes touches."""
         request = urllib.request.Request("http://127.0.0.1:%d/json/new?about:blank" % self.port,
                                          method="PUT")
         with urllib.request.urlopen(request, timeout=10) as answer:
             target = json.load(answer)
         page = Page(target["webSocketDebuggerUrl"])
-        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=1, mobile=False)
+        if phone:
+            page.call("Emulation.setDeviceMetricsOverride", mobile=True, **PHONE)
+            page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        else:
+            page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                      deviceScaleFactor=1, mobile=False)
         page.navigate(url)
         return page
 
@@ -149,7 +162,8 @@ NAVIGATING = ("Inspected target navigated or closed", "Execution context was des
 class Page(Player):
     """One tab, through its DevTools connection. Coordinates of click(),
     move() and shot() are the game's client coordinates, counted from the
-    corner of the page's game canvas."""
+    corner of the window in the page (attach()); those of the other input
+    are the page's CSS pixels, as rect() gives them."""
 
     client_w = CLIENT_W
 
@@ -236,14 +250,16 @@ class Page(Player):
                 return None
         return wait_until(value, timeout, interval=0.2)
 
-    def canvas_rect(self):
-        """The game canvas's place and size in CSS pixels, or None."""
-        return self.evaluate("(() => { const c = document.querySelector('#game canvas');"
-                             " if (!c) return null; const r = c.getBoundingClientRect();"
-                             " return [r.left, r.top, r.width, r.height]; })()")
+    def rect(self, selector):
+        """The first element of selector's place and size in the page's CSS
+        pixels, as drawn (transforms and scaling included), or None."""
+        return self.evaluate("(() => { const e = document.querySelector(%s);"
+                             " if (!e) return null; const r = e.getBoundingClientRect();"
+                             " return [r.left, r.top, r.width, r.height]; })()" % json.dumps(selector))
 
-    def attach_canvas(self):
-        rect = self.canvas_rect()
+    def attach(self):
+        """Counts client coordinates from the window's corner in the page."""
+        rect = self.rect(FORM)
         self.origin = (round(rect[0]), round(rect[1]))
         return rect
 
@@ -259,16 +275,25 @@ class Page(Player):
         return shot
 
     def _mouse(self, kind, x, y, button="none", clicks=0):
-        self.call("Input.dispatchMouseEvent", type=kind, x=self.origin[0] + x, y=self.origin[1] + y,
-                  button=button, clickCount=clicks)
+        self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button, clickCount=clicks)
 
     def move(self, x, y):
-        self._mouse("mouseMoved", x, y)
+        self._mouse("mouseMoved", self.origin[0] + x, self.origin[1] + y)
 
     def click(self, x, y):
-        self.move(x, y)
+        self.click_at(self.origin[0] + x, self.origin[1] + y)
+
+    def click_at(self, x, y):
+        """A left click at the page's CSS pixel (x, y)."""
+        self._mouse("mouseMoved", x, y)
         self._mouse("mousePressed", x, y, "left", 1)
         self._mouse("mouseReleased", x, y, "left", 1)
+
+    def tap(self, x, y):
+        """A finger's tap at the page's CSS pixel (x, y), on a tab opened
+        as a phone."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     KEYS = {"Return": ("Enter", 13, "\r"), "Escape": ("Escape", 27, ""), "Tab": ("Tab", 9, ""),
             "space": (" ", 32, " ")}
@@ -281,5 +306,31 @@ class Page(Player):
         self.call("Input.dispatchKeyEvent", type="keyDown", text=text, unmodifiedText=text, **common)
         self.call("Input.dispatchKeyEvent", type="keyUp", **common)
 
+    def accessibility_tree(self):
+        """The nodes a screen reader gets, each (role, name, {property:
+        value}), ignored nodes left out."""
+        self.call("Accessibility.enable")
+        nodes = []
+        for node in self.call("Accessibility.getFullAXTree")["nodes"]:
+            if node.get("ignored"):
+                continue
+            properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+            nodes.append((node.get("role", {}).get("value"), node.get("name", {}).get("value"), properties))
+        return nodes
+
+    def network(self, online):
+        """Takes the tab off the network, or puts it back."""
+        self.call("Network.enable")
+        self.call("Network.emulateNetworkConditions", offline=not online, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
+
+    def reload(self):
+        self.call("Page.reload")
+
     def close(self):
+        """Closes the tab, and the connection to it."""
+        try:
+            self.call("Page.close")
+        except (RuntimeError, websocket.WebSocketException, OSError):
+            pass
         self.ws.close()

@@ -1,31 +1,60 @@
 """The game's web page in headless Chromium, served as a static host
 serves it, with trusted input through the DevTools protocol: it loads under
-its own policy, shows the window at its size with the keyboard on it, plays
-as on the desktop, and says so when the game has ended.
+its own strict policy, shows the window at its size with the keyboard on
+START, plays as on the desktop with a mouse and on a phone with touches,
+tells a screen reader its controls, plays offline once it has been loaded,
+and says so when the game has ended.
 
 Run as `python3 test_web.py --page dist/zunk-VERSION-web --frames
 assets/frames [unittest args]`,
 with the harness (scripts/) on PYTHONPATH."""
 
 import argparse
+import json
 import os
 import shutil
 import tempfile
 import time
 
 from zunk_harness import suite
-from zunk_harness.browser import STARTED, Browser
-from zunk_harness.layout import (BIRDS, CLIENT_H, CLIENT_W, CLOCK_AREA, EXIT_BUTTON, HINT_POINT,
-                                 PAUSE_BUTTON, SKY_POINT, TITLE, center)
-from zunk_harness.player import assert_sky_shot_misses
-from zunk_harness.rules import BIRD3
-from zunk_harness.webhost import PageServer
+from zunk_harness.browser import FIRST_FRAME, FORM, PHONE, STARTED, Browser
+from zunk_harness.layout import (BIRDS, BUTTONS, CLIENT_H, CLIENT_W, CONTROLS, HINT_POINT, LABELS, LEFT_SKY,
+                                 LEVELS, SKY_POINT, TITLE)
+from zunk_harness.processes import wait_until
+from zunk_harness.rules import BIRD3, HUNTER_SPEEDS
+from zunk_harness.webhost import POLICY, PageServer, page_policy
+
+# Every control of the window in the page, in creation order: its number,
+# what it is, its text, its name and where it is drawn.
+CONTROLS_JS = """Array.from(document.querySelectorAll('#game > div.form > [data-control]')).map(e => {
+  const r = e.getBoundingClientRect();
+  return {n: Number(e.dataset.control), tag: e.tagName.toLowerCase(), kind: e.className,
+          text: e.textContent, name: e.getAttribute('aria-label'), rect: [r.left, r.top, r.width, r.height]};
+})"""
+# The hint window's text and corner while it shows, else null.
+HINT_JS = """(() => {
+  const h = document.querySelector('body > div.hint');
+  if (!h || h.hidden) return null;
+  const s = getComputedStyle(h), r = h.getBoundingClientRect();
+  if (s.display === 'none' || s.visibility === 'hidden' || r.width === 0) return null;
+  return {text: h.textContent, left: r.left, top: r.top};
+})()"""
+BOX_OPEN = "!!document.querySelector('dialog.box[open]')"
+ENDED = "!document.getElementById('ended').hidden"
+# A reload's new document has not got the mark the old one was given.
+MARK = "window.zunkOldDocument = true"
+NEW_DOCUMENT = "window.zunkOldDocument === undefined"
+# The level checked when the game opens.
+CHECKED_LEVEL = "hunter"
+BIRD_NAMES = ("Duck 1", "Duck 2", "Duck 3")
 
 
 class PageCase(suite.SessionTest):
-    """One Chromium for a class's tests, a fresh server and tab for each."""
+    """One Chromium for a class's tests, a fresh server and tab for each,
+    opened as a desktop browser's or, with PHONE_TAB, as a phone's."""
 
     SESSION = Browser
+    PHONE_TAB = False
 
     def folder(self):
         return self.options.page
@@ -33,84 +62,219 @@ class PageCase(suite.SessionTest):
     def setUp(self):
         self.server = PageServer(self.folder()).__enter__()
         self.addCleanup(self.server.__exit__, None, None, None)
-        self.page = self.session.open(self.server.url)
+        self.page = self.session.open(self.server.url, phone=self.PHONE_TAB)
         self.addCleanup(self.page.close)
+        self.wait_started()
+        self.ids = self.control_ids()
+
+    def wait_started(self):
         self.assertTrue(self.page.wait_for(STARTED, 90), "the game did not start in the page; its messages: %s"
                         % self.page.messages)
-        self.page.attach_canvas()
-        # The first frames: the window painted whole before anything is done.
-        time.sleep(1.0)
+        # The window painted whole before anything is done.
+        self.assertTrue(self.page.wait_for(FIRST_FRAME, 10), "the page marked no first frame")
+        self.form = self.page.attach()
+
+    def control_ids(self):
+        """{name in layout.CONTROLS or a bird's name: its data-control}, by
+        what each shows when the window opens."""
+        ids = {}
+        for control in self.page.evaluate(CONTROLS_JS):
+            for name, c in CONTROLS.items():
+                if control["tag"] != "canvas" and control["text"].strip() == c.caption.strip():
+                    ids[name] = control["n"]
+            if control["name"] in BIRD_NAMES:
+                ids[control["name"]] = control["n"]
+        return ids
+
+    def selector(self, name):
+        return '%s > [data-control="%d"]' % (FORM, self.ids[name])
+
+    def text(self, name):
+        return self.page.evaluate("document.querySelector(%s).textContent" % json.dumps(self.selector(name)))
+
+    def centre(self, name, lead=0.0):
+        """The middle of a control in the page, lead CSS pixels to the left."""
+        x, y, w, h = self.page.rect(self.selector(name))
+        return x + w / 2 - lead, y + h / 2
 
     def assert_clean(self):
-        """Nothing went wrong on the way: no error in the console, nothing
-        the page's policy refused."""
+        """Nothing went wrong on the way: the page set its strict policy,
+        no error in the console, nothing the policy refused."""
+        self.assertEqual(page_policy(self.folder()), POLICY, "index.html does not set the page's policy")
         self.page.pump(0.3)
         self.assertEqual(self.page.errors(), [], "the console shows errors")
         self.assertEqual(self.page.violations, [], "the page's policy was violated")
 
     def assert_clock(self, running, seconds=1.4):
-        before = self.page.shot(CLOCK_AREA)
+        before = self.text("clock")
         time.sleep(seconds)
-        changed = not self.page.shot(CLOCK_AREA).same(before, CLOCK_AREA)
-        self.assertEqual(changed, running, "the clock %s" % ("stood" if running else "moved"))
+        self.assertEqual(self.text("clock") != before, running,
+                         "the clock %s at %s" % ("stood" if running else "moved", before))
+
+    def score_changes(self, aim, attempts=3):
+        """Aims (a function giving a point in the page) and fires until the
+        score changes; whether it did."""
+        before = self.text("score")
+        for _ in range(attempts):
+            self.fire(*aim())
+            if wait_until(lambda: self.text("score") != before, 2):
+                return True
+        return False
+
+    def fire(self, x, y):
+        self.page.click_at(x, y)
+
+    def reloaded(self, how):
+        """Does how (which reloads the page) and waits for the new page's
+        game to start."""
+        self.page.evaluate(MARK)
+        how()
+        self.assertTrue(self.page.wait_for(NEW_DOCUMENT, 30), "the page was not loaded again")
+        self.wait_started()
 
 
 class PageTest(PageCase):
 
-    def test_the_page_shows_the_window_at_its_size_with_the_keyboard_on_it(self):
+    def test_the_page_shows_the_window_at_its_size_with_the_keyboard_on_start(self):
         self.assertEqual(self.page.evaluate("document.title"), TITLE)
-        x, y, w, h = self.page.canvas_rect()
-        self.assertEqual((w, h), (CLIENT_W, CLIENT_H), "the game's canvas is not the client area")
-        self.assertEqual(self.page.evaluate("document.activeElement.tagName"), "CANVAS",
-                         "the keyboard is not on the game")
-        # The window fills the canvas unframed: each bird is where the
-        # window puts it in client coordinates, not below a title bar.
+        self.assertEqual(self.form[2:], [CLIENT_W, CLIENT_H], "the window is not at its client size")
+        self.assertEqual(self.page.evaluate("[document.querySelector('%s').getAttribute('role'),"
+                                            " document.querySelector('%s').getAttribute('aria-label')]"
+                                            % (FORM, FORM)), ["group", TITLE])
+        self.assertEqual(self.page.evaluate("document.activeElement.dataset.control"), str(self.ids["start"]),
+                         "the keyboard is not on START")
+        controls = {c["n"]: c for c in self.page.evaluate(CONTROLS_JS)}
+        at = {}
+        for n, c in controls.items():
+            x, y, w, h = c["rect"]
+            at[n] = [x - self.form[0], y - self.form[1], w, h]
+        # Buttons and levels take their bounds; a label sizes itself from its corner.
+        expected = {name: (c.rect if name in BUTTONS + LEVELS else c.rect[:2]) for name, c in CONTROLS.items()}
+        expected.update(zip(BIRD_NAMES, BIRDS))
+        for name, rect in expected.items():
+            with self.subTest(control=name):
+                self.assertIn(name, self.ids, "no control shows %s" % name)
+                for got, want in zip(at[self.ids[name]], rect):
+                    self.assertAlmostEqual(got, want, delta=0.5)
+        for name, (tag, kind) in {"clock": ("span", "label"), "start": ("button", "button"),
+                                  "hunter": ("label", "radio"), "Duck 3": ("canvas", "picture")}.items():
+            control = controls[self.ids[name]]
+            self.assertEqual(control["tag"], tag, name)
+            self.assertIn(kind, control["kind"].split(), name)
+        # The crosshair over the window and over a control that asks for it.
+        self.assertEqual(self.page.evaluate("[document.querySelector(%s), document.querySelector(%s)]"
+                                            ".map(e => getComputedStyle(e).cursor)"
+                                            % (json.dumps(FORM), json.dumps(self.selector("start")))),
+                         ["crosshair", "crosshair"])
+        # Windowed controls come after the drawn ones, so they stack above.
+        drawn = [self.ids[n] for n in LABELS + BIRD_NAMES]
+        windowed = [self.ids[n] for n in BUTTONS + LEVELS]
+        self.assertLess(max(drawn), min(windowed))
+        # Each bird's picture is drawn where its control is.
         lefts = self.page.lefts(self.page.shot())
         for bird, (left, rect) in enumerate(zip(lefts, BIRDS)):
-            self.assertIsNotNone(left, "bird %d is not at its height" % (bird + 1))
-            self.assertTrue(rect[0] <= left < rect[0] + rect[2], "bird %d is not at its place" % (bird + 1))
+            self.assertIsNotNone(left, "bird %d is not drawn at its height" % (bird + 1))
+            self.assertTrue(rect[0] <= left < rect[0] + rect[2], "bird %d is not drawn at its place" % (bird + 1))
         self.assert_clean()
 
     def test_return_on_start_runs_the_clock_and_pause_stops_it(self):
         self.assert_clock(running=False)
         self.page.key("Return")
         self.assert_clock(running=True)
-        self.page.click(*center(PAUSE_BUTTON))
+        self.page.click_at(*self.centre("pause"))
         time.sleep(0.3)
         self.assert_clock(running=False)
-        self.page.click(*center(PAUSE_BUTTON))
+        self.page.click_at(*self.centre("pause"))
         self.assert_clock(running=True)
         self.assert_clean()
 
     def test_a_shot_on_a_bird_scores_and_one_on_the_sky_does_not(self):
         self.page.key("Return")
         time.sleep(0.5)
-        assert_sky_shot_misses(self, self.page)
-        self.assertIsNotNone(self.page.shoot(BIRD3),
-                             "three shots at bird 3 did not change the score")
+        before = self.text("score")
+        self.page.click(*LEFT_SKY)
+        time.sleep(0.8)
+        self.assertEqual(self.text("score"), before, "a click on the empty sky changed the score")
+        # Aimed a step ahead: the bird flies left while the click travels.
+        self.assertTrue(self.score_changes(lambda: self.centre("Duck 3", HUNTER_SPEEDS[BIRD3])),
+                        "three shots at bird 3 did not change the score")
+        self.assertGreater(int(self.text("score").split("=")[1]), 0)
         self.assert_clean()
 
-    def test_a_hint_shows_after_the_delay(self):
+    def test_a_hint_shows_after_the_delay_below_the_pointer(self):
         self.page.move(*SKY_POINT)
         time.sleep(0.3)
-        x, y = HINT_POINT
-        below = (x - 10, y + 8, 200, 40)
-        before = self.page.shot(below)
-        self.page.move(x, y)
+        self.page.move(*HINT_POINT)
         time.sleep(0.15)
-        self.assertTrue(self.page.shot(below).same(before, below), "the hint showed at once")
+        self.assertIsNone(self.page.evaluate(HINT_JS), "the hint showed at once")
         time.sleep(1.2)
-        self.assertTrue(self.page.shot(below).changes(before, below), "no hint showed below the pointer")
+        hint = self.page.evaluate(HINT_JS)
+        self.assertIsNotNone(hint, "no hint showed")
+        self.assertEqual(hint["text"], CONTROLS["score"].hint)
+        self.assertAlmostEqual(hint["top"], self.page.origin[1] + HINT_POINT[1] + 20, delta=2,
+                               msg="the hint is not 20 px below the pointer")
         self.assert_clean()
 
     def test_exit_ends_the_game_and_the_page_offers_to_play_again(self):
-        self.page.click(*center(EXIT_BUTTON))
-        self.assertTrue(self.page.wait_for("!document.getElementById('ended').hidden", 10),
-                        "the page did not say that the game has ended")
+        self.page.click_at(*self.centre("exit"))
+        self.assertTrue(self.page.wait_for(ENDED, 10), "the page did not say that the game has ended")
         self.assertEqual(self.page.evaluate("document.getElementById('again').textContent"), "Play again")
         self.assertTrue(self.page.evaluate("document.getElementById('game').hidden"))
-        self.page.evaluate("document.getElementById('again').click()")
-        self.assertTrue(self.page.wait_for(STARTED, 90), "Play again did not start a new game")
+        x, y, w, h = self.page.rect("#again")
+        self.reloaded(lambda: self.page.click_at(x + w / 2, y + h / 2))
+        self.assertFalse(self.page.evaluate(ENDED))
+        self.assert_clean()
+
+    def test_a_screen_reader_is_told_the_controls_and_the_counters(self):
+        nodes = self.page.accessibility_tree()
+        named = {(role, name): properties for role, name, properties in nodes}
+        self.assertIn(("group", TITLE), named)
+        for name in BUTTONS:
+            self.assertIn(("button", CONTROLS[name].caption), named)
+        for name in LEVELS:
+            with self.subTest(level=name):
+                properties = named.get(("radio", CONTROLS[name].caption))
+                self.assertIsNotNone(properties, "no radio button %s" % CONTROLS[name].caption)
+                self.assertEqual(str(properties.get("checked")).lower(), str(name == CHECKED_LEVEL).lower())
+        for name in ("clock", "score"):
+            self.assertIn(("StaticText", CONTROLS[name].caption), named, "the %s is not read out" % name)
+        for bird in BIRD_NAMES:
+            self.assertIn(("image", bird), named)
+        self.assert_clean()
+
+    def test_once_loaded_the_page_is_installable_and_plays_offline(self):
+        self.assertTrue(self.page.wait_for("navigator.serviceWorker.controller !== null", 30),
+                        "no service worker took the page over")
+        self.assertEqual(self.page.call("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        # The host gone and the browser offline: only the worker's cache is left.
+        self.server.stop()
+        self.page.network(online=False)
+        self.reloaded(self.page.reload)
+        self.page.key("Return")
+        self.assert_clock(running=True)
+        self.assert_clean()
+
+
+class PhonePageTest(PageCase):
+    """The page on a phone held upright: scaled to its width, played with
+    a finger."""
+
+    PHONE_TAB = True
+
+    def fire(self, x, y):
+        self.page.tap(x, y)
+
+    def test_the_game_fits_the_phone_and_plays_with_taps(self):
+        self.assertLessEqual(self.page.evaluate("document.scrollingElement.scrollWidth"), PHONE["width"],
+                             "the page scrolls sideways")
+        x, y, w, h = self.form
+        self.assertTrue(0 <= x and x + w <= PHONE["width"], "the window reaches past the screen")
+        self.assertAlmostEqual(w / h, CLIENT_W / CLIENT_H, delta=0.01, msg="the window is not scaled whole")
+        self.page.tap(*self.centre("start"))
+        self.assert_clock(running=True)
+        scale = w / CLIENT_W
+        self.assertTrue(self.score_changes(lambda: self.centre("Duck 3", HUNTER_SPEEDS[BIRD3] * scale)),
+                        "three taps on bird 3 did not change the score")
         self.assert_clean()
 
 
@@ -140,20 +304,25 @@ class BrokenFramePageTest(PageCase):
         return self.broken
 
     def test_a_broken_frame_is_reported_in_a_modal_box_and_again_at_the_next_step(self):
-        middle = (CLIENT_W // 2 - 60, CLIENT_H // 2 - 40, 120, 80)
-        before = self.page.shot(middle)
+        # Counted as they happen: the next step opens the box again at once.
+        self.page.evaluate("window.zunkBoxCloses = 0; document.addEventListener('close', e => {"
+                           " if (e.target.matches('dialog.box')) window.zunkBoxCloses++; }, true)")
+        self.assertFalse(self.page.evaluate(BOX_OPEN), "a box before the game started")
         self.page.key("Return")
-        time.sleep(1.5)
-        self.assertTrue(self.page.shot(middle).changes(before, middle), "no box in the middle of the window")
+        self.assertTrue(self.page.wait_for(BOX_OPEN, 10), "no box came")
+        caption, text = self.page.evaluate("['h2.caption', 'p.text'].map(s =>"
+                                           " document.querySelector('dialog.box ' + s).textContent)")
+        self.assertTrue(caption.strip() and text.strip(), "the box says nothing: %r %r" % (caption, text))
         # Modal: EXIT behind the box does nothing.
-        self.page.click(*center(EXIT_BUTTON))
+        self.page.click_at(*self.centre("exit"))
         time.sleep(1.0)
-        self.assertFalse(self.page.evaluate("!document.getElementById('ended').hidden"),
-                         "EXIT worked behind the modal error box")
+        self.assertFalse(self.page.evaluate(ENDED), "EXIT worked behind the modal error box")
+        self.assertTrue(self.page.evaluate(BOX_OPEN), "the box went away without being answered")
+        self.assertEqual(self.page.evaluate("window.zunkBoxCloses"), 0)
         # Return closes it; the file is still bad, so the next step reports it again.
         self.page.key("Return")
-        time.sleep(1.0)
-        self.assertTrue(self.page.shot(middle).changes(before, middle), "the box did not come back")
+        self.assertTrue(self.page.wait_for("window.zunkBoxCloses === 1", 5), "Return did not close the box")
+        self.assertTrue(self.page.wait_for(BOX_OPEN, 5), "the box did not come back")
         self.assert_clean()
 
 

@@ -1,6 +1,6 @@
 // Paints the game's pictures and writes them as JPEG files into the folder given:
 // stored/ for the four pictures built into the program, frames/ for the nine frame files, and the
-// game's icon into icon/ (PNG files at each size and one Windows icon file).
+// game's icon into icon/ (PNG files at each size, one Windows icon file, and the web page's larger PNGs).
 
 #include "Duck.h"
 #include "IcoFile.h"
@@ -106,6 +106,9 @@ int main(int argc, char** argv)
         ok = WriteBytes(root, QString("icon/zunk-%1.png").arg(size), paint::PngBytes(icons.back())) && ok;
     }
     ok = WriteBytes(root, "icon/zunk.ico", paint::IcoFile(icons)) && ok;
+    for (const int size : paint::kWebIconSizes)
+        ok = WriteBytes(root, QString("icon/zunk-%1.png").arg(size), paint::PngBytes(paint::PaintIcon(size)))
+            && ok;
     if (ok && argc == 3) {
         // The birds as written, for the eye: the nine frames, then the three stored birds.
         QStringList birds;
