@@ -14,6 +14,7 @@
 
 #include "DecodedPictureCache.h"
 #include "PlainLibjpeg.h"
+#include "QtWidgets.h"
 #include "RatioReporter.h"
 #include "TApplication.h"
 #include "TForm1.h"
@@ -107,7 +108,9 @@ void StartGame()
     gameCacheCapacity = TPicture::FileCache().Capacity();
     // The first paint decodes the four stored pictures.
     if (!WaitFor(
-            [] { return Form1->Handle()->windowHandle()->isExposed() && TJPEGImage::DecodeCount() >= 4; },
+            [] {
+                return FormWindowOf(*Form1)->windowHandle()->isExposed() && TJPEGImage::DecodeCount() >= 4;
+            },
             10000))
         throw std::runtime_error("the game window was never painted");
     Form1->Button1Click(Form1->Button1);

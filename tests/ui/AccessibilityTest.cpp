@@ -2,6 +2,7 @@
 // accessibility interfaces: the tree, roles, names, hints as descriptions,
 // states, and which label changes it is told of.
 
+#include "QtWidgets.h"
 #include "UiTestSupport.h"
 
 #include <QAccessible>
@@ -18,7 +19,7 @@ namespace {
 
 QAccessibleInterface* Accessible(const TControl* control)
 {
-    return QAccessible::queryAccessibleInterface(control->Handle());
+    return QAccessible::queryAccessibleInterface(WidgetOf(*control));
 }
 
 std::string Text(QAccessibleInterface* iface, QAccessible::Text t) { return iface->text(t).toStdString(); }
@@ -51,7 +52,7 @@ public:
     {
         std::vector<Heard> found;
         for (const Heard& e : events_) {
-            if (e.object == control->Handle()
+            if (e.object == WidgetOf(*control)
                 && (e.type == QAccessible::NameChanged || e.type == QAccessible::TextUpdated))
                 found.push_back(e);
         }
@@ -86,7 +87,7 @@ TEST(Accessibility, WindowHoldsEveryControlInStackingOrder)
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
 
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form->Handle());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(FormWindowOf(*form));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(Text(window, QAccessible::Name), "ZUNK!!!");
@@ -94,13 +95,13 @@ TEST(Accessibility, WindowHoldsEveryControlInStackingOrder)
     // The controls lie on the client area, bottom to top as they are drawn.
     QAccessibleInterface* client = Accessible(form->Image4)->parent();
     ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->parent()->object(), form->Handle());
+    EXPECT_EQ(client->parent()->object(), FormWindowOf(*form));
     const TControl* order[] = {form->Image4, form->Image1, form->Label1, form->Label2, form->Image2,
         form->Image3, form->Label3, form->Label4, form->Label5, form->Button1, form->Button2, form->Button3,
         form->RadioButton1, form->RadioButton2, form->RadioButton3};
     ASSERT_EQ(client->childCount(), static_cast<int>(std::size(order)));
     for (int i = 0; i < client->childCount(); ++i)
-        EXPECT_EQ(client->child(i)->object(), order[i]->Handle()) << "child " << i;
+        EXPECT_EQ(client->child(i)->object(), WidgetOf(*order[i])) << "child " << i;
 }
 
 TEST(Accessibility, RolesNamesHintsAndStates)

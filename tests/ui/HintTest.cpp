@@ -2,6 +2,7 @@
 // controls have none. The waits are not slept through: each test fires the
 // controller's pending timer itself and checks which wait was pending.
 
+#include "QtWidgets.h"
 #include "UiTestSupport.h"
 
 #include "HintController.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-HintController& Hints() { return Application->Hints(); }
 const THintWindow& HintWindow() { return Hints().HintWindow(); }
 
 QRect HintRect()
@@ -68,7 +68,7 @@ public:
     QPoint PointIn(const TControl* control, QPoint offset = {}) const
     {
         const QPoint middle(control->Width() / 2, control->Height() / 2);
-        return control->Handle()->mapTo(form->Handle(), middle + offset);
+        return WidgetOf(*control)->mapTo(FormWindowOf(*form), middle + offset);
     }
 
     QPoint Global(const QPoint& local) const { return Window()->mapToGlobal(local); }
@@ -137,12 +137,12 @@ TEST_F(HintTest, Label5ShowsItsWholeTextBelowThePointerAfterThePause)
 
     // It takes neither the focus nor the mouse.
     QWidget* hint = HintWindow().Handle();
-    EXPECT_EQ(QApplication::activeWindow(), form->Handle());
+    EXPECT_EQ(QApplication::activeWindow(), FormWindowOf(*form));
     EXPECT_TRUE(form->Button1->Focused());
     EXPECT_EQ(hint->windowType(), Qt::ToolTip);
     EXPECT_TRUE(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(hint->testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_EQ(form->Handle()->childAt(pointer), form->Label5->Handle());
+    EXPECT_EQ(FormWindowOf(*form)->childAt(pointer), WidgetOf(*form->Label5));
     // Nor the pointer's look: on Wayland the pointer takes the look of each
     // window shown.
     EXPECT_EQ(hint->cursor().shape(), Qt::CrossCursor);
@@ -242,7 +242,8 @@ TEST_F(HintTest, NoHintOverBirdsBackgroundLabel3OrPushButtons)
         MoveOnto(form->Label4);
         ASSERT_EQ(Hints().PendingInterval(), 500);
         const QPoint at = control == form->Image4 ? Background : PointIn(control);
-        ASSERT_EQ(form->Handle()->childAt(at), control->Handle()) << "the point must lie on this control";
+        ASSERT_EQ(FormWindowOf(*form)->childAt(at), WidgetOf(*control))
+            << "the point must lie on this control";
         MoveTo(at);
         ExpectNoHintPending();
     }
@@ -260,7 +261,7 @@ TEST_F(HintTest, NoHintWhileTheWindowIsNotActive)
         EXPECT_FALSE(HintWindow().Showing());
     }
 
-    QApplication::setActiveWindow(form->Handle());
+    QApplication::setActiveWindow(FormWindowOf(*form));
     MoveOnto(form->Label5);
     EXPECT_EQ(Hints().PendingInterval(), 500);
 }
@@ -355,7 +356,7 @@ const CancelCase cancelCases[] = {
         },
         Nothing},
     {"AnotherProgramActivated", Nothing, [](HintTest&) { QApplication::setActiveWindow(nullptr); },
-        [](HintTest& t) { QApplication::setActiveWindow(t.form->Handle()); }},
+        [](HintTest& t) { QApplication::setActiveWindow(FormWindowOf(*t.form)); }},
 };
 
 class HintCancel : public HintTest, public ::testing::WithParamInterface<CancelCase> {};

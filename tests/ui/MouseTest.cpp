@@ -1,3 +1,4 @@
+#include "QtWidgets.h"
 #include "UiTestSupport.h"
 
 #include "Exceptions.h"
@@ -178,7 +179,7 @@ TEST_F(MouseTest, OnlyTheLeftButtonShoots)
     mouse->Click(bird, Qt::MiddleButton);
     QWheelEvent wheel(bird, WindowOf(*form)->mapToGlobal(bird), QPoint(), QPoint(0, 120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form->Image1->Handle(), &wheel);
+    QApplication::sendEvent(WidgetOf(*form->Image1), &wheel);
     EXPECT_EQ(Hits(), 0);
     EXPECT_EQ(form->Label5->Caption(), "SCORES=0");
 }
@@ -299,5 +300,5 @@ TEST_F(MouseTest, ThePointerIsTheCrosshairEverywhere)
 {
     form->Button2->Click();  // show the levels
     for (TControl* control : form->Controls())
-        EXPECT_EQ(control->Handle()->cursor().shape(), Qt::CrossCursor) << control->Caption();
+        EXPECT_EQ(WidgetOf(*control)->cursor().shape(), Qt::CrossCursor) << control->Caption();
 }

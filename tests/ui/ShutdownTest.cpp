@@ -1,3 +1,4 @@
+#include "QtWidgets.h"
 #include "UiTestSupport.h"
 
 #include "Exceptions.h"
@@ -75,7 +76,7 @@ TEST(Shutdown, AnEndAskedDuringAReportComesWhenThePlayerClosesIt)
             QTimer::singleShot(0, &box, [] { Guarded([] { throw EReadError(); }); });
             QTimer::singleShot(200, &box, [&box] { box.exit(1); });
             boxLoop = box.exec();
-            visibleDuringReport = form->Handle()->isVisible();
+            visibleDuringReport = FormWindowOf(*form)->isVisible();
         });
         const int giveUpMs = ask.request ? 2000 : 500;
         const int code = RunLoop([] { Guarded([] { throw EFOpenError("b1.jpg"); }); }, giveUpMs);

@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "QtWidgets.h"
 
 #include "TApplication.h"
 
@@ -32,7 +33,7 @@ GameWindowPtr ShowGameWindow()
         return form;
     }
     form->Show();
-    QWidget* window = form->Handle();
+    QWidget* window = FormWindowOf(*form);
     QApplication::setActiveWindow(window);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     return form;
@@ -50,4 +51,4 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-QWindow* WindowOf(const TForm1& form) { return form.Handle()->windowHandle(); }
+QWindow* WindowOf(const TForm1& form) { return FormWindowOf(form)->windowHandle(); }

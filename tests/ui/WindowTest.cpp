@@ -1,4 +1,6 @@
 #include "PictureDrawing.h"
+#include "QtGraphics.h"
+#include "QtWidgets.h"
 #include "UiTestSupport.h"
 
 #include <QApplication>
@@ -36,12 +38,12 @@ TEST(Window, FirstShowingMatchesTheDefinition)
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
 
-    EXPECT_EQ(form->Handle()->windowTitle().toStdString(), "ZUNK!!!");
-    EXPECT_EQ(form->Handle()->pos(), QPoint(185, 196));
+    EXPECT_EQ(FormWindowOf(*form)->windowTitle().toStdString(), "ZUNK!!!");
+    EXPECT_EQ(FormWindowOf(*form)->pos(), QPoint(185, 196));
     EXPECT_EQ(form->ClientWidth(), 689);
     EXPECT_EQ(form->ClientHeight(), 478);
-    EXPECT_FALSE(form->HorzScrollBar()->isVisible());
-    EXPECT_FALSE(form->VertScrollBar()->isVisible());
+    EXPECT_FALSE(HorzScrollBarOf(*form)->isVisible());
+    EXPECT_FALSE(VertScrollBarOf(*form)->isVisible());
 
     const std::pair<TLabel*, const char*> texts[] = {{form->Label1, "LOOSE!"}, {form->Label2, "HIT"},
         {form->Label3, " "}, {form->Label4, "0:00"}, {form->Label5, "SCORES=0"}};
@@ -74,7 +76,7 @@ TEST(Window, LabelsTakeTheSizeOfTheirTextGrowingToTheRight)
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
     TLabel* loose = form->Label1;
-    const QFontMetrics metrics(loose->Font().ToQFont());
+    const QFontMetrics metrics(ToQFont(loose->Font()));
     const int height = loose->Height();
 
     loose->SetCaption("LOOSE! = 12");
@@ -85,7 +87,7 @@ TEST(Window, LabelsTakeTheSizeOfTheirTextGrowingToTheRight)
     TLabel* verdict = form->Label3;
     verdict->SetCaption("");
     const int emptyWidth = verdict->Width();
-    EXPECT_EQ(emptyWidth, QFontMetrics(verdict->Font().ToQFont()).horizontalAdvance(" "));
+    EXPECT_EQ(emptyWidth, QFontMetrics(ToQFont(verdict->Font())).horizontalAdvance(" "));
     form->Game.State.Score = 20;
     form->Game.State.Seconds = 59;
     form->Game.Timer2Timer();
@@ -106,7 +108,7 @@ TEST(Window, ExactlyOneLevelIsCheckedAndIsTheOnlyTabStop)
     EXPECT_TRUE(form->RadioButton3->Checked());
     EXPECT_FALSE(form->RadioButton1->Checked() || form->RadioButton2->Checked());
     // A click checks the level and starts nothing.
-    QTest::mouseClick(form->RadioButton1->Handle(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form->RadioButton1), Qt::LeftButton);
     EXPECT_TRUE(form->RadioButton1->Checked());
     EXPECT_FALSE(form->RadioButton3->Checked());
     EXPECT_FALSE(form->Timer1->Counting());
@@ -203,19 +205,20 @@ TEST(Window, AControlMovedPastTheClientEdgeBringsScrollBarsAndTakesThemBack)
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
     form->Image2->SetBounds(689 - 73, 478 - 33, 73, 33);
-    EXPECT_FALSE(form->HorzScrollBar()->isVisible()) << "touching the edges is still inside";
-    EXPECT_FALSE(form->VertScrollBar()->isVisible());
+    EXPECT_FALSE(HorzScrollBarOf(*form)->isVisible()) << "touching the edges is still inside";
+    EXPECT_FALSE(VertScrollBarOf(*form)->isVisible());
 
     form->Image2->SetBounds(700, 100, 73, 33);
-    ASSERT_TRUE(WaitUntil([&] { return form->HorzScrollBar()->isVisible(); }));
-    EXPECT_FALSE(form->VertScrollBar()->isVisible());
-    EXPECT_EQ(form->HorzScrollBar()->maximum(), 773 - form->ClientWidth());
+    ASSERT_TRUE(WaitUntil([&] { return HorzScrollBarOf(*form)->isVisible(); }));
+    EXPECT_FALSE(VertScrollBarOf(*form)->isVisible());
+    EXPECT_EQ(HorzScrollBarOf(*form)->maximum(), 773 - form->ClientWidth());
 
     form->Image2->SetBounds(720, 100, 73, 33);
-    EXPECT_EQ(form->HorzScrollBar()->maximum(), 793 - form->ClientWidth()) << "the range follows while shown";
+    EXPECT_EQ(HorzScrollBarOf(*form)->maximum(), 793 - form->ClientWidth())
+        << "the range follows while shown";
 
     form->Image2->SetBounds(300, 100, 73, 33);
-    ASSERT_TRUE(WaitUntil([&] { return !form->HorzScrollBar()->isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !HorzScrollBarOf(*form)->isVisible(); }));
     EXPECT_EQ(form->ClientWidth(), 689);
     EXPECT_EQ(form->ClientHeight(), 478);
 }
@@ -227,9 +230,9 @@ TEST(Window, BackgroundRepaintsShowTheSamePixelsAsScalingTheWholePicture)
 {
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
-    QWidget* background = form->Image4->Handle();
+    QWidget* background = WidgetOf(*form->Image4);
     for (const QSize size : {QSize(689, 478), QSize(900, 600)}) {
-        form->Handle()->resize(size);
+        FormWindowOf(*form)->resize(size);
         ASSERT_TRUE(WaitUntil([&] { return background->size() == size; }));
         QImage whole(size, QImage::Format_RGB32);
         QPainter painter(&whole);
@@ -286,13 +289,13 @@ TEST(Window, TheFocusedControlShowsAFocusMark)
         (level ? level : form->RadioButton2)->SetChecked(true);
         TWinControl* elsewhere = level ? static_cast<TWinControl*>(form->Button1) : form->RadioButton2;
         elsewhere->SetFocus();
-        const QImage plain = control->Handle()->grab().toImage();
+        const QImage plain = WidgetOf(*control)->grab().toImage();
         control->SetFocus();
         ASSERT_TRUE(control->Focused());
-        const QImage focused = control->Handle()->grab().toImage();
+        const QImage focused = WidgetOf(*control)->grab().toImage();
         EXPECT_GE(changedPixels(plain, focused), 2 * control->Height()) << "no mark, or hardly one";
         elsewhere->SetFocus();
-        EXPECT_EQ(changedPixels(plain, control->Handle()->grab().toImage()), 0) << "the mark stays behind";
+        EXPECT_EQ(changedPixels(plain, WidgetOf(*control)->grab().toImage()), 0) << "the mark stays behind";
     }
 }
 
@@ -300,23 +303,23 @@ TEST(Window, ResizingMovesOnlyTheBackgroundAndScrollsWhenTooSmall)
 {
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
-    QWidget* window = form->Handle();
+    QWidget* window = FormWindowOf(*form);
 
     window->resize(600, 400);
-    ASSERT_TRUE(WaitUntil([&] { return form->HorzScrollBar()->isVisible(); }));
-    EXPECT_TRUE(form->VertScrollBar()->isVisible());
-    EXPECT_EQ(form->ClientWidth(), 600 - form->VertScrollBar()->width());
+    ASSERT_TRUE(WaitUntil([&] { return HorzScrollBarOf(*form)->isVisible(); }));
+    EXPECT_TRUE(VertScrollBarOf(*form)->isVisible());
+    EXPECT_EQ(form->ClientWidth(), 600 - VertScrollBarOf(*form)->width());
     // The background spans the scroll range, not just the client area.
     EXPECT_GE(form->Image4->Width(), 689);
     EXPECT_GE(form->Image4->Height(), 453);
 
     // Only the direction that overflows gets a bar.
     window->resize(720, 440);
-    ASSERT_TRUE(WaitUntil([&] { return !form->HorzScrollBar()->isVisible(); }));
-    EXPECT_TRUE(form->VertScrollBar()->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return !HorzScrollBarOf(*form)->isVisible(); }));
+    EXPECT_TRUE(VertScrollBarOf(*form)->isVisible());
 
     window->resize(689, 478);
-    ASSERT_TRUE(WaitUntil([&] { return !form->VertScrollBar()->isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !VertScrollBarOf(*form)->isVisible(); }));
     EXPECT_EQ(form->ClientWidth(), 689);
 
     window->resize(900, 600);
@@ -335,7 +338,7 @@ TEST(Window, TheBackgroundIsLeftUnpaintedOnlyWhileAControlFillsTheWindow)
 {
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
-    const auto opaque = [&] { return form->Surface()->testAttribute(Qt::WA_OpaquePaintEvent); };
+    const auto opaque = [&] { return SurfaceOf(*form)->testAttribute(Qt::WA_OpaquePaintEvent); };
     EXPECT_TRUE(opaque());
     form->Image4->SetVisible(false);
     EXPECT_FALSE(opaque()) << "nothing covers the window";
@@ -355,7 +358,7 @@ TEST(Window, TheBackgroundIsLeftUnpaintedOnlyWhileAControlFillsTheWindow)
 // the first of its substitutes the desktop has.
 TEST(Window, AFaceIsSubstitutedOnlyWhereTheDesktopLacksIt)
 {
-    const auto drawnIn = [](const std::string& face) { return QFontInfo(TFont {face}.ToQFont()).family(); };
+    const auto drawnIn = [](const std::string& face) { return QFontInfo(ToQFont(TFont {face})).family(); };
     ASSERT_TRUE(QFontDatabase::hasFamily("DejaVu Serif"));
     SubstituteMissingFace("DejaVu Serif", "Liberation Mono");
     EXPECT_EQ(drawnIn("DejaVu Serif"), "DejaVu Serif");
@@ -374,20 +377,20 @@ TEST(Window, AScrollArrowMovesTheContentALine)
 {
     ScopedWorkDir dir;
     auto form = ShowGameWindow();
-    form->Handle()->resize(400, 300);
-    ASSERT_TRUE(
-        WaitUntil([&] { return form->HorzScrollBar()->isVisible() && form->VertScrollBar()->isVisible(); }));
+    FormWindowOf(*form)->resize(400, 300);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return HorzScrollBarOf(*form)->isVisible() && VertScrollBarOf(*form)->isVisible(); }));
     // The arrows sit at the ends of each bar, as long as the bar is thick.
-    QScrollBar* vbar = form->VertScrollBar();
+    QScrollBar* vbar = VertScrollBarOf(*form);
     const int thick = vbar->width();
     QTest::mouseClick(vbar, Qt::LeftButton, {}, QPoint(thick / 2, vbar->height() - thick / 2));
     EXPECT_EQ(vbar->value(), 20);
-    EXPECT_EQ(form->Surface()->y(), -20) << "the controls scroll with the bar";
+    EXPECT_EQ(SurfaceOf(*form)->y(), -20) << "the controls scroll with the bar";
     QTest::mouseClick(vbar, Qt::LeftButton, {}, QPoint(thick / 2, thick / 2));
     EXPECT_EQ(vbar->value(), 0);
 
-    QScrollBar* hbar = form->HorzScrollBar();
+    QScrollBar* hbar = HorzScrollBarOf(*form);
     QTest::mouseClick(hbar, Qt::LeftButton, {}, QPoint(hbar->width() - thick / 2, thick / 2));
     EXPECT_EQ(hbar->value(), 20);
-    EXPECT_EQ(form->Surface()->x(), -20);
+    EXPECT_EQ(SurfaceOf(*form)->x(), -20);
 }

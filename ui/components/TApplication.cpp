@@ -16,7 +16,8 @@ TApplication* Application = nullptr;
 TApplication::TApplication(int& argc, char** argv)
     : peer_(NewApplicationPeer(*this, argc, argv)),
       terminationSignals_(std::make_unique<TerminationSignals>([this] { Guarded([this] { Terminate(); }); })),
-      presenter_([this](const std::string& caption, const std::string& text) { peer_->ShowErrorBox(caption, text); })
+      presenter_(
+          [this](const std::string& caption, const std::string& text) { peer_->ShowErrorBox(caption, text); })
 {
     Application = this;
     title_ = TitleFromPath(peer_->ExecutablePath());

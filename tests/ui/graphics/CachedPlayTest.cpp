@@ -7,6 +7,7 @@
 #include "JpegDecompressor.h"
 #include "JpegFixtures.h"
 #include "QtCanvas.h"
+#include "QtWidgets.h"
 #include "TJPEGImage.h"
 #include "TPicture.h"
 #include "UiTestSupport.h"
@@ -130,7 +131,7 @@ Played Play(bool cached, int steps, const Script& script)
             Guarded([&] { form->Timer1Timer(form->Timer1); });
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();  // failures queued by the paint
-            Seen seen {form->Handle()->grab().toImage(), {}};
+            Seen seen {FormWindowOf(*form)->grab().toImage(), {}};
             for (const auto& report : recorder.Reports)
                 seen.reports.push_back(report.second);
             recorder.Reports.clear();

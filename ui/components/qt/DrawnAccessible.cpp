@@ -1,6 +1,8 @@
 #include "DrawnAccessible.h"
 
 #include "DrawnWidget.h"
+#include "QtWidgets.h"
+#include "TControl.h"
 
 #include <QFontMetrics>
 
@@ -11,7 +13,7 @@ DrawnAccessible::DrawnAccessible(DrawnWidget* widget) : QAccessibleWidget(widget
 // exists, and then it is a plain one.
 TAccessibleRole DrawnAccessible::Role() const
 {
-    const TControl* control = TControl::FromWidget(widget());
+    const TControl* control = ControlOf(widget());
     return control != nullptr ? control->AccessibleRole() : TAccessibleRole::Plain;
 }
 
@@ -19,7 +21,7 @@ QString DrawnAccessible::Caption() const
 {
     if (Role() != TAccessibleRole::Text)
         return {};
-    return QString::fromStdString(TControl::FromWidget(widget())->Caption());
+    return QString::fromStdString(ControlOf(widget())->Caption());
 }
 
 QAccessible::Role DrawnAccessible::role() const

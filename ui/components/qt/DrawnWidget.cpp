@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-DrawnWidget::DrawnWidget(TGraphicControl& control) : control_(control)
+DrawnWidget::DrawnWidget(TGraphicControl& control, DrawnContent& content)
+    : control_(control),
+      content_(content)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -29,12 +31,12 @@ void DrawnWidget::paintEvent(QPaintEvent* event)
         // region of several takes a slow path through its thread pool.
         const QRegion& region = event->region();
         if (region.rectCount() <= 1) {
-            control_.Paint(painter);
+            content_.Paint(painter);
             return;
         }
         for (const QRect& rect : region) {
             painter.setClipRect(rect);
-            control_.Paint(painter);
+            content_.Paint(painter);
         }
     });
 }

@@ -2,14 +2,22 @@
 
 #include <QWidget>
 
+class QPainter;
 class TGraphicControl;
+
+// What a drawn control shows, painted by its peer.
+class DrawnContent {
+public:
+    virtual ~DrawnContent() = default;
+    virtual void Paint(QPainter& painter) = 0;
+};
 
 // The Qt side of a drawn control: a child widget with no native window, so
 // Qt's own routing (topmost visible child under the pointer, implicit grab
 // until the release) picks it exactly as the window must.
 class DrawnWidget : public QWidget {
 public:
-    explicit DrawnWidget(TGraphicControl& control);
+    DrawnWidget(TGraphicControl& control, DrawnContent& content);
 
 protected:
     bool event(QEvent* event) override;
@@ -22,4 +30,5 @@ protected:
 
 private:
     TGraphicControl& control_;
+    DrawnContent& content_;
 };

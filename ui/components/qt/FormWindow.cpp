@@ -2,6 +2,7 @@
 
 #include "Guard.h"
 #include "NativeEvents.h"
+#include "QtWidgets.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "TWinControl.h"
@@ -107,8 +108,7 @@ bool FormWindow::FilterKey(QObject* watched, const QKeyEvent* key)
     case Qt::Key_Enter: {
         // Only a plain Enter on a focused control that clicks on Enter goes
         // on to it. The filter watches windowed controls only.
-        const auto* control
-            = static_cast<const TWinControl*>(TControl::FromWidget(static_cast<QWidget*>(watched)));
+        const auto* control = static_cast<const TWinControl*>(ControlOf(static_cast<QWidget*>(watched)));
         handled = (mods & (Qt::ShiftModifier | Qt::ControlModifier)) || control == nullptr
             || !control->ClicksOnEnter();
         break;

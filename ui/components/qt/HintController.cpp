@@ -1,6 +1,8 @@
 #include "HintController.h"
 
 #include "Guard.h"
+#include "HintText.h"
+#include "QtWidgets.h"
 #include "TControl.h"
 
 #include <QApplication>
@@ -30,7 +32,7 @@ TControl* ControlAt(const QWindow* window, const QPoint& local)
         return nullptr;
     for (QWidget* widget = topLevel->childAt(local); widget != nullptr && widget != topLevel;
          widget = widget->parentWidget()) {
-        if (TControl* control = TControl::FromWidget(widget))
+        if (TControl* control = ControlOf(widget))
             return control;
     }
     return nullptr;
@@ -55,15 +57,7 @@ HintController::~HintController()
         application->removeEventFilter(this);
 }
 
-std::string HintController::ShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
-
-bool HintController::HasHint(const TControl* control)
-{
-    return control != nullptr && control->Visible() && control->EffectiveShowHint()
-        && !ShortHint(control->Hint()).empty();
-}
-
-TControl* HintController::HintControl() const { return TControl::FromWidget(control_.data()); }
+TControl* HintController::HintControl() const { return ControlOf(control_.data()); }
 
 int HintController::PendingInterval() const { return timer_.isActive() ? timer_.interval() : 0; }
 
@@ -137,16 +131,16 @@ void HintController::PointerMoved(QWindow* window, const QPoint& local, const QP
 {
     pointer_ = global;
     TControl* control = ControlAt(window, local);
-    if (!HasHint(control) || !ApplicationActive()) {
+    if (control == nullptr || !control->HasHint() || !ApplicationActive()) {
         CancelHint();
         return;
     }
     // Resting on the same control: the wait or the hint runs on, and a hint
     // that has timed out stays away.
-    if (control_ != nullptr && control->Handle() == control_)
+    if (control_ != nullptr && WidgetOf(*control) == control_)
         return;
     const bool hintUp = state_ == State::Showing || state_ == State::TimedOut;
-    control_ = control->Handle();
+    control_ = WidgetOf(*control);
     if (hintUp) {
         ShowHintOf(control);
     } else {
@@ -161,7 +155,8 @@ void HintController::TimerExpired()
     case State::Waiting:
         // The control may have been hidden or the application left meanwhile
         // without an event that reached us.
-        if (TControl* control = HintControl(); HasHint(control) && ApplicationActive())
+        if (TControl* control = HintControl();
+            control != nullptr && control->HasHint() && ApplicationActive())
             ShowHintOf(control);
         else
             CancelHint();

@@ -25,16 +25,6 @@ public:
     HintController(const HintController&) = delete;
     HintController& operator=(const HintController&) = delete;
 
-    // The application's hint settings, in milliseconds. With a hint up (or
-    // just timed out) the next one shows at once.
-    static constexpr int HintPause = 500;
-    static constexpr int HintHidePause = 2500;
-
-    // A hint's text is the part before its first "|".
-    static std::string ShortHint(const std::string& hint);
-    // Whether the control would show a hint under the pointer.
-    static bool HasHint(const TControl* control);
-
     // Hides the hint; the next one waits the full pause again.
     void CancelHint();
 

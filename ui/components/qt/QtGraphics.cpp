@@ -1,4 +1,4 @@
-#include "Graphics.h"
+#include "QtGraphics.h"
 
 #include <QApplication>
 #include <QColor>
@@ -54,12 +54,12 @@ std::map<std::string, QString>& StandIns()
 
 }  // namespace
 
-QFont TFont::ToQFont() const
+QFont ToQFont(const TFont& face)
 {
-    const auto standIn = StandIns().find(Name);
-    QFont font(standIn != StandIns().end() ? standIn->second : QString::fromStdString(Name));
-    font.setPixelSize(Height < 0 ? -Height : Height);
-    font.setBold(Bold);
+    const auto standIn = StandIns().find(face.Name);
+    QFont font(standIn != StandIns().end() ? standIn->second : QString::fromStdString(face.Name));
+    font.setPixelSize(face.Height < 0 ? -face.Height : face.Height);
+    font.setBold(face.Bold);
     return font;
 }
 
