@@ -2,12 +2,12 @@
 // decoded as the game decodes them.
 
 #include "JpegDecompressor.h"
-#include "WorkDir.h"
+#include "JpegFixtures.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -20,7 +20,7 @@ const char* const Flying[] = {"frames/b1.jpg", "frames/b2.jpg", "frames/b3.jpg",
 const char* const Falling[] = {"frames/d1.jpg", "frames/d2.jpg", "frames/d3.jpg", "frames/d4.jpg"};
 
 // The sky-coloured backdrop every bird stands on.
-constexpr QRgb Backdrop = qRgb(137, 142, 161);
+constexpr std::uint32_t Backdrop = OpaqueRgb(137, 142, 161);
 
 Bitmap Decoded(const std::string& name)
 {
@@ -30,10 +30,10 @@ Bitmap Decoded(const std::string& name)
     return image;
 }
 
-int Distance(QRgb a, QRgb b)
+int Distance(std::uint32_t a, std::uint32_t b)
 {
     return std::max(
-        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        {std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))});
 }
 
 // Pixels that are plainly duck, not backdrop nor the compression's ripples.

@@ -6,14 +6,14 @@
 #include "Guard.h"
 #include "JpegDecompressor.h"
 #include "JpegFixtures.h"
-#include "PictureDrawing.h"
+#include "QtCanvas.h"
 #include "QtWidgets.h"
 #include "TJPEGImage.h"
 #include "TPicture.h"
 #include "UiTestSupport.h"
 
 #include <QCoreApplication>
-#include <QPainter>
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -64,13 +64,12 @@ Bytes WithSecondFrameHeader(Bytes jpeg)
     return jpeg;
 }
 
-QImage Decoded(const Bytes& jpeg)
+Bitmap Decoded(const Bytes& jpeg)
 {
     TJPEGImage picture;
     picture.LoadFromBytes(jpeg);
-    QImage canvas = Canvas();
-    QPainter painter(&canvas);
-    DrawPicture(painter, QRect(0, 0, picture.Width(), picture.Height()), picture);
+    Bitmap canvas = Canvas();
+    DrawOn(canvas, picture, Rect {0, 0, picture.Width(), picture.Height()});
     return canvas;
 }
 
@@ -151,7 +150,7 @@ TEST(CachedPlay, DrawsWhatDecodingEveryStepDraws)
     const Bytes b2 = Frame("b2.jpg");
     const Bytes darker = WithOtherDcStep(b2);
     ASSERT_EQ(darker.size(), b2.size());
-    ASSERT_NE(Decoded(darker), Decoded(b2)) << "the changed b2.jpg must look different";
+    ASSERT_FALSE(SamePixels(Decoded(darker), Decoded(b2))) << "the changed b2.jpg must look different";
     const Bytes refusedAfterItsRows = WithSecondFrameHeader(Frame("d3.jpg"));
     const Bytes overCeiling
         = WithClaimedSize(Frame("b4.jpg"), 1024, static_cast<int>(JpegDecompressor::MaxPixels / 1024) + 1);

@@ -5,6 +5,7 @@
 
 #include "DecodedPictureCache.h"
 #include "JpegFixtures.h"
+#include "QtCanvas.h"
 #include "TJPEGImage.h"
 
 #include <QPainter>
@@ -106,34 +107,25 @@ TEST_F(PictureTest, SharedPicturesDrawOneScaledCopy)
     DecodedPictureCache cache(1);
     TJPEGImage first;
     first.LoadFromBytes(bytes, &cache);
-    QImage canvas = Canvas();
-    {
-        QPainter painter(&canvas);
-        DrawPicture(painter, BirdRect, first);
-    }
+    const Bitmap canvas = Drawn(first);
     Bitmap* const scaled = first.SharedScaledCopy();
     ASSERT_NE(scaled, nullptr);
-    ASSERT_EQ(scaled->Width(), BirdRect.width());
-    ASSERT_EQ(scaled->Height(), BirdRect.height());
+    ASSERT_EQ(scaled->Width(), BirdRect.width);
+    ASSERT_EQ(scaled->Height(), BirdRect.height);
     EXPECT_EQ(scaled->PixelFormat(), Bitmap::Format::Rgb32);
-    EXPECT_TRUE(canvas.copy(BirdRect) == ImageOver(*scaled)) << "drawn other than its copy";
+    EXPECT_TRUE(ImageOver(canvas).copy(ToQRect(BirdRect)) == ImageOver(*scaled))
+        << "drawn other than its copy";
 
     const std::uint32_t pixel = Marker;
     std::memcpy(scaled->ScanLine(4) + 4 * 5, &pixel, sizeof pixel);
     TJPEGImage second;
     second.LoadFromBytes(bytes, &cache);
-    const auto drawn = [&second](const QRect& dest) {
-        QImage shown = Canvas();
-        QPainter painter(&shown);
-        DrawPicture(painter, dest, second);
-        return shown;
-    };
-    EXPECT_EQ(drawn(BirdRect).pixel(BirdRect.left() + 5, BirdRect.top() + 4), Marker);
+    EXPECT_EQ(Drawn(second).Pixel(BirdRect.left + 5, BirdRect.top + 4), Marker);
     EXPECT_EQ(second.SharedScaledCopy(), scaled);
 
-    const QRect other(BirdRect.topLeft(), QSize(40, 20));
-    EXPECT_NE(drawn(other).pixel(other.left() + 5, other.top() + 4), Marker);
-    EXPECT_EQ(scaled->Width(), other.width());
+    const Rect other {BirdRect.left, BirdRect.top, 40, 20};
+    EXPECT_NE(Drawn(second, other).Pixel(other.left + 5, other.top + 4), Marker);
+    EXPECT_EQ(scaled->Width(), other.width);
 
     TJPEGImage own;
     own.LoadFromBytes(bytes);

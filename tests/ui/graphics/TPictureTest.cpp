@@ -2,10 +2,8 @@
 #include "DecodedPictureCache.h"
 #include "Exceptions.h"
 #include "JpegFixtures.h"
-#include "PictureDrawing.h"
+#include "PictureCases.h"
 #include "TJPEGImage.h"
-
-#include <QPainter>
 
 #include <cstdio>
 #include <filesystem>
@@ -21,15 +19,14 @@ namespace {
 // The numbers the player sees are this libjpeg's message codes.
 static_assert(JERR_INPUT_EMPTY == 42 && JERR_NO_SOI == 53);
 
-constexpr QRgb Red = qRgb(200, 40, 40);
-constexpr QRgb Blue = qRgb(40, 40, 200);
-
-QImage Drawn(TPicture& picture)
+// What a draw of the container shows, as decoded: nothing while it is empty.
+Bitmap Drawn(TPicture& picture)
 {
-    QImage canvas = Canvas();
-    QPainter painter(&canvas);
-    DrawPicture(painter, BirdRect, picture);
-    return canvas;
+    TJPEGImage* graphic = picture.Graphic();
+    if (graphic == nullptr)
+        return Bitmap();
+    graphic->DecodeOnce();
+    return CopyOf(graphic->Bitmap());
 }
 
 class Container : public PictureTest {
@@ -57,7 +54,7 @@ TEST_F(Container, LoadReplacesThePictureAndDecodingWaitsForTheDraw)
 {
     WriteFile("b1.jpg", EncodeJpeg(Halves(200, 100, Red, Blue)));
     WriteFile("b2.jpg", EncodeJpeg(Halves(40, 20, Blue, Red), {JpegColour::Rgb, true}));
-    EXPECT_EQ(Drawn(picture), Canvas());  // empty: draws nothing
+    EXPECT_TRUE(Drawn(picture).IsNull());  // empty: draws nothing
 
     const long before = TJPEGImage::DecodeCount();
     picture.LoadFromFile("b1.jpg");
@@ -66,15 +63,15 @@ TEST_F(Container, LoadReplacesThePictureAndDecodingWaitsForTheDraw)
     EXPECT_EQ(picture.Graphic()->Width(), 200);
     EXPECT_EQ(picture.Graphic()->Height(), 100);
     EXPECT_EQ(TJPEGImage::DecodeCount(), before);
-    const QImage b1 = Drawn(picture);
-    EXPECT_TRUE(Near(b1.pixel(BirdRect.topLeft()), Red, 10));
+    const Bitmap b1 = Drawn(picture);
+    EXPECT_TRUE(Near(b1.Pixel(0, 0), Red, 10));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
 
     picture.LoadFromFile("b2.jpg");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(picture.Graphic()->Width(), 40);
     EXPECT_TRUE(picture.Graphic()->ProgressiveEncoding());
-    EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Blue, 10));
+    EXPECT_TRUE(Near(Drawn(picture).Pixel(0, 0), Blue, 10));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 2);
 
     // The same bytes again, also under another name, are read again and
@@ -82,13 +79,13 @@ TEST_F(Container, LoadReplacesThePictureAndDecodingWaitsForTheDraw)
     std::filesystem::copy_file("b1.jpg", "b5.jpg");
     for (const char* name : {"b1.jpg", "b5.jpg"}) {
         picture.LoadFromFile(name);
-        EXPECT_EQ(Drawn(picture), b1) << name;
+        EXPECT_TRUE(SamePixels(Drawn(picture), b1)) << name;
     }
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 2);
     WriteFile("b1.jpg", EncodeJpeg(Halves(200, 100, Blue, Red)));
     picture.LoadFromFile("b1.jpg");
-    EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Blue, 10));
+    EXPECT_TRUE(Near(Drawn(picture).Pixel(0, 0), Blue, 10));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 3);
 }
 
@@ -121,7 +118,7 @@ TEST_P(LoadFails, KeepsThePreviousPicture)
 {
     const FailedLoad& f = GetParam();
     picture.LoadFromFile("good.jpg");
-    const QImage shown = Drawn(picture);
+    const Bitmap shown = Drawn(picture);
     const TJPEGImage* previous = picture.Graphic();
     const long decodes = TJPEGImage::DecodeCount();
     f.prepare();
@@ -135,7 +132,7 @@ TEST_P(LoadFails, KeepsThePreviousPicture)
     }
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(picture.Graphic(), previous);
-    EXPECT_EQ(Drawn(picture), shown);
+    EXPECT_TRUE(SamePixels(Drawn(picture), shown));
     EXPECT_EQ(TJPEGImage::DecodeCount(), decodes);
 }
 
@@ -181,18 +178,14 @@ TEST_F(Container, EmptyFileLoadsAndFailsAtItsFirstDrawOnly)
     EXPECT_EQ(changes, 2);
     const long before = TJPEGImage::DecodeCount();
 
-    QImage canvas = Canvas();
-    {
-        QPainter painter(&canvas);
-        try {
-            DrawPicture(painter, BirdRect, picture);
-            FAIL() << "the first draw reported nothing";
-        } catch (const EJPEG& e) {
-            EXPECT_STREQ(e.what(), "JPEG error #42");
-        }
+    try {
+        picture.Graphic()->DecodeOnce();
+        FAIL() << "the first draw reported nothing";
+    } catch (const EJPEG& e) {
+        EXPECT_STREQ(e.what(), "JPEG error #42");
     }
-    EXPECT_EQ(canvas, Canvas());
-    EXPECT_NO_THROW(EXPECT_EQ(Drawn(picture), Canvas()));
+    EXPECT_TRUE(picture.Graphic()->Bitmap().IsNull());
+    EXPECT_NO_THROW(EXPECT_TRUE(Drawn(picture).IsNull()));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
 }
 
@@ -206,7 +199,7 @@ TEST_F(Container, StoredPictureReadsItsHeaderNowAndDecodesAtFirstPaint)
     EXPECT_EQ(picture.Graphic()->Width(), 551);
     EXPECT_EQ(picture.Graphic()->Height(), 472);
     EXPECT_EQ(TJPEGImage::DecodeCount(), before);
-    EXPECT_TRUE(Near(Drawn(picture).pixel(BirdRect.topLeft()), Red, 10));
+    EXPECT_TRUE(Near(Drawn(picture).Pixel(0, 0), Red, 10));
     EXPECT_EQ(TJPEGImage::DecodeCount(), before + 1);
 
     const TJPEGImage* previous = picture.Graphic();
