@@ -3,11 +3,13 @@
 # ../shared/toolchains/ when one is there, Debian's source packages of Qt and
 # libjpeg-turbo, and the licences of what gets linked in. Sourced, not run.
 #
-# The caller sources this, then sets QT_OPTIONS (an array), KIND (the name's
-# middle word) and CACHE_NAME (its folder under the user's cache) and calls
-# toolchain_init "$@". A caller that links no Qt sets JPEG_ONLY=1 and
-# JPEG_OPTIONS (an array, the cross-compiling settings) instead of
-# QT_OPTIONS, and uses fetch_jpeg_source and collect_jpeg_licences.
+# The caller sources this, then sets KIND (the name's middle word),
+# CACHE_NAME (its folder under the user's cache), JPEG_OPTIONS (an array:
+# libjpeg-turbo's cross-compiling settings) and, when it builds Qt too,
+# QT_OPTIONS and QT_ARGS (arrays: the options that choose Qt's features and
+# the other arguments of its configure, before "--"), and calls
+# toolchain_init "$@". A caller that links no Qt sets JPEG_ONLY=1 and uses
+# fetch_jpeg_source and collect_jpeg_licences.
 
 # Both toolchains build the versions Debian 12 ships, as the Linux program
 # links them.
@@ -32,16 +34,39 @@ sudo=()
 
 say() { echo "$(basename "$0"): $*"; }
 
+# The options of every libjpeg-turbo built here, besides the caller's:
+# static, no SIMD (emscripten has none), no TurboJPEG API.
+JPEG_BUILD_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON
+  -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF -DWITH_SIMD=OFF)
+
+# Everything that shapes the prefix, one item a line, for the name's hash:
+# the versions, the builds' options and the caller's arguments. A file of
+# the checkout named in them (a CMake toolchain file) counts by its contents,
+# not its path, so that where the checkout lies does not change the name.
+toolchain_inputs() {
+  local arg file
+  printf '%s\n' "jpeg $JPEG_VERSION" "${JPEG_BUILD_OPTIONS[@]}" "${JPEG_OPTIONS[@]//$ROOT/.}"
+  if [[ "${JPEG_ONLY:-}" != 1 ]]; then
+    printf '%s\n' "qt $QT_VERSION" "${QT_OPTIONS[@]}" "${QT_ARGS[@]//$ROOT/.}"
+  fi
+  for arg in "${JPEG_OPTIONS[@]}" "${QT_ARGS[@]}"; do
+    file=${arg#*=}
+    if [[ "$file" == "$ROOT"/* && -f "$file" ]]; then
+      echo "${file#"$ROOT"/}:"
+      cat "$file"
+    fi
+  done
+}
+
 # Sets PREFIX; with --print-prefix prints it and exits.
 toolchain_init() {
   local hash
   local cache_var="ZUNK_${CACHE_NAME^^}_CACHE"
   CACHE=${!cache_var:-${XDG_CACHE_HOME:-$HOME/.cache}/zunk-$CACHE_NAME}
+  hash=$(toolchain_inputs | sha256sum | cut -c1-10)
   if [[ "${JPEG_ONLY:-}" == 1 ]]; then
-    hash=$(printf '%s\n' "$JPEG_VERSION" "${JPEG_OPTIONS[@]}" | sha256sum | cut -c1-10)
     PREFIX="$CACHE/jpeg-$JPEG_VERSION-$KIND-$hash"
   else
-    hash=$(printf '%s\n' "$QT_VERSION" "$JPEG_VERSION" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-10)
     PREFIX="$CACHE/qt-$QT_VERSION-jpeg-$JPEG_VERSION-$KIND-$hash"
   fi
   WORK="$CACHE/build-$hash"
@@ -124,14 +149,12 @@ fetch_jpeg_source() {
   JPEG_SRC=$(find "$WORK" -maxdepth 1 -type d -name "libjpeg-turbo-*" | head -n1)
 }
 
-# A static libjpeg-turbo without SIMD into $PREFIX; the arguments are the
+# A static libjpeg-turbo into $PREFIX; the arguments are the
 # cross-compiling settings.
 build_jpeg() {
   say "building libjpeg-turbo $JPEG_VERSION"
   cmake -S "$JPEG_SRC" -B "$WORK/jpeg-build" -G Ninja "$@" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
-    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF -DWITH_SIMD=OFF \
-    >"$WORK/jpeg-configure.log"
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" "${JPEG_BUILD_OPTIONS[@]}" >"$WORK/jpeg-configure.log"
   cmake --build "$WORK/jpeg-build" --parallel "$JOBS" >"$WORK/jpeg-build.log"
   cmake --install "$WORK/jpeg-build" >/dev/null
 }

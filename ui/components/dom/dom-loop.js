@@ -48,6 +48,14 @@ var LibraryZunkLoop = {
       dialog.appendChild(heading);
       dialog.appendChild(paragraph);
       dialog.appendChild(form);
+      // As in a desktop's message box, Enter answers OK wherever the
+      // keyboard is in the box: a click behind it leaves it on the dialog.
+      dialog.addEventListener("keydown", function (event) {
+        if (event.key === "Enter" && !event.repeat && !event.altKey) {
+          event.preventDefault();
+          dialog.close();
+        }
+      });
       dialog.addEventListener("close", function () {
         dialog.remove();
         wakeUp();
