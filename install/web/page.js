@@ -1,5 +1,4 @@
-// Starts the game in the page: fetches the program with a progress line,
-// scales the game to fit the window, and shows the end page when the
+// Starts the game in the page: fetches and compiles the program, scales the game to fit the window, and shows the end page when the
 // program ends. No inline script: the page's policy forbids it.
 "use strict";
 
@@ -45,31 +44,32 @@
     return;
   }
 
-  // The program's code with a progress line: the bytes are counted as they come.
-  async function fetchProgram(url) {
+  // The program compiles as it downloads, and its frames come meanwhile:
+  // the three fetches start together, before the glue script has run.
+  async function fetched(url) {
     const response = await fetch(url);
     if (!response.ok)
       throw new Error(url + ": " + response.status + " " + response.statusText);
-    const total = Number(response.headers.get("Content-Length")) || 0;
-    if (!response.body || !total)
-      return new Uint8Array(await response.arrayBuffer());
-    const reader = response.body.getReader();
-    const bytes = new Uint8Array(total);
-    let done = 0;
-    for (;;) {
-      const part = await reader.read();
-      if (part.done)
-        break;
-      if (done + part.value.length > total)
-        return new Uint8Array(await (await fetch(url)).arrayBuffer());
-      bytes.set(part.value, done);
-      done += part.value.length;
-      progress.value = Math.floor((100 * done) / total);
-      status.textContent = "Loading the game… " + Math.floor(done / 1024) + " of " +
-        Math.ceil(total / 1024) + " KB";
-    }
-    return bytes.subarray(0, done);
+    return response;
   }
+  async function compile(url) {
+    const response = await fetched(url);
+    // A host that sends the code under another type gets it compiled whole.
+    if (WebAssembly.compileStreaming && response.headers.get("Content-Type") === "application/wasm")
+      return WebAssembly.compileStreaming(response);
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+  const program = compile("zunk.wasm");
+  const frames = fetched("zunk.data").then(function (response) { return response.arrayBuffer(); });
+  // The glue script (zunk.js) comes after this one.
+  const parsed = new Promise(function (resolve) {
+    if (document.readyState === "loading")
+      document.addEventListener("DOMContentLoaded", resolve);
+    else
+      resolve();
+  });
+  program.catch(function () {});
+  frames.catch(function () {});
 
   function ended(code) {
     game.hidden = true;
@@ -84,11 +84,21 @@
     window.location.reload();
   });
 
-  fetchProgram("zunk.wasm")
-    .then(function (wasmBinary) {
+  Promise.all([program, frames, parsed])
+    .then(function (parts) {
+      const module = parts[0];
+      const data = parts[1];
       status.textContent = "Starting…";
       return createZunk({
-        wasmBinary: wasmBinary,
+        instantiateWasm: function (imports, receive) {
+          WebAssembly.instantiate(module, imports).then(function (instance) {
+            receive(instance, module);
+          }, function (error) {
+            fail("ZUNK!!! could not be started: " + error.message);
+          });
+          return {};
+        },
+        getPreloadedPackage: function () { return data; },
         // The program's name, as a desktop's command line would give it.
         thisProgram: "zunk",
         // The frames are the game's working folder, as on the desktop.

@@ -80,7 +80,7 @@ class PageCase(suite.SessionTest):
         ids = {}
         for control in self.page.evaluate(CONTROLS_JS):
             for name, c in CONTROLS.items():
-                if control["tag"] != "canvas" and control["text"].strip() == c.caption.strip():
+                if "picture" not in control["kind"].split() and control["text"].strip() == c.caption.strip():
                     ids[name] = control["n"]
             if control["name"] in BIRD_NAMES:
                 ids[control["name"]] = control["n"]
@@ -157,7 +157,7 @@ class PageTest(PageCase):
                 for got, want in zip(at[self.ids[name]], rect):
                     self.assertAlmostEqual(got, want, delta=0.5)
         for name, (tag, kind) in {"clock": ("span", "label"), "start": ("button", "button"),
-                                  "hunter": ("label", "radio"), "Duck 3": ("canvas", "picture")}.items():
+                                  "hunter": ("label", "radio"), "Duck 3": ("div", "picture")}.items():
             control = controls[self.ids[name]]
             self.assertEqual(control["tag"], tag, name)
             self.assertIn(kind, control["kind"].split(), name)

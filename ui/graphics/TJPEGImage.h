@@ -43,6 +43,12 @@ public:
     // failed before the picture's size was known.
     const ::Bitmap& Bitmap() const;
 
+    // What keeps the decoded pixels alive: one owner for every picture
+    // that shares them through a cache. A screen side that keeps a drawn
+    // copy of them holds it weakly, to know the copy's pixels again and to
+    // see when they are gone.
+    std::weak_ptr<const void> PixelsOwner() const { return decoded_; }
+
     // Pixels shared through a cache keep one copy of themselves as drawn
     // scaled to one size, for every picture of them drawn at that size: its
     // place, or null when the pixels are this picture's own.

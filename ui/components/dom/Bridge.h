@@ -21,9 +21,13 @@ void dom_cross(int element, int cross);
 void dom_hint(int element, const char* hint);
 void dom_name(int element, const char* name);
 void dom_paint_later(int element);
-// Pixels as RGBA bytes, width by height; none clears the picture. A
-// stretched picture's canvas is its own size, scaled by the page.
-void dom_picture(int element, const unsigned char* rgba, int width, int height, int stretch);
+// Draws pixels as RGBA bytes, width by height, into the picture's slot; a
+// stretched picture's canvas is its own size, scaled by the page, another
+// one the control's size. dom_show_picture shows a slot's picture (-1:
+// none), dom_clear_pictures forgets them all.
+void dom_picture(int element, int slot, const unsigned char* rgba, int width, int height, int stretch);
+void dom_show_picture(int element, int slot);
+void dom_clear_pictures(int element);
 // Writes the text's advance and the font's line height to extent[0], [1].
 void dom_measure(const char* font, const char* text, int* extent);
 

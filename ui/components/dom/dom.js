@@ -113,10 +113,17 @@ var LibraryZunkDom = {
   dom_element: function (kind, owner) {
     var element;
     if (kind === 0) {
-      element = document.createElement("canvas");
+      // A window on a column of the pictures it has shown, each drawn once
+      // into a canvas of its own: showing one again moves the column, which
+      // the compositor does alone.
+      element = document.createElement("div");
       element.className = "picture";
-      element.width = 0;
-      element.height = 0;
+      element.setAttribute("role", "img");
+      element.zunkStrip = document.createElement("div");
+      element.zunkStrip.className = "strip";
+      element.zunkStrip.setAttribute("aria-hidden", "true");
+      element.zunkStrip.hidden = true;
+      element.appendChild(element.zunkStrip);
       ZD.drawn(element);
     } else if (kind === 1) {
       element = document.createElement("span");
@@ -175,7 +182,7 @@ var LibraryZunkDom = {
     var element = ZD.elements[handle];
     element.zunkDisabled = !enabled;
     element.classList.toggle("disabled", !enabled);
-    if (element.zunkFocus.tagName !== "CANVAS" && element.zunkFocus.tagName !== "SPAN")
+    if (element.zunkFocus.tagName === "BUTTON" || element.zunkFocus.tagName === "INPUT")
       element.zunkFocus.disabled = !enabled;
   },
 
@@ -218,8 +225,6 @@ var LibraryZunkDom = {
   dom_name: function (handle, name) {
     var element = ZD.elements[handle];
     var text = UTF8ToString(name);
-    if (element.tagName === "CANVAS")
-      element.setAttribute("role", "img");
     element.setAttribute("aria-label", text);
   },
 
@@ -227,20 +232,42 @@ var LibraryZunkDom = {
     ZD.paintLater(handle);
   },
 
-  dom_picture: function (handle, rgba, width, height, stretch) {
-    var canvas = ZD.elements[handle];
-    var canvasWidth = stretch ? width : canvas.zunkWidth;
-    var canvasHeight = stretch ? height : canvas.zunkHeight;
+  dom_picture: function (handle, slot, rgba, width, height, stretch) {
+    var element = ZD.elements[handle];
+    var strip = element.zunkStrip;
+    while (strip.children.length <= slot)
+      strip.appendChild(document.createElement("canvas"));
+    var canvas = strip.children[slot];
+    var canvasWidth = stretch ? width : element.zunkWidth;
+    var canvasHeight = stretch ? height : element.zunkHeight;
     if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
       canvas.width = canvasWidth;
       canvas.height = canvasHeight;
     }
     var context = canvas.getContext("2d");
     context.clearRect(0, 0, canvas.width, canvas.height);
-    if (!rgba || width <= 0 || height <= 0)
-      return;
-    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    if (width > 0 && height > 0) {
+      var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    }
+  },
+
+  // Shows the picture drawn in that slot; -1 shows none.
+  dom_show_picture: function (handle, slot) {
+    var element = ZD.elements[handle];
+    var strip = element.zunkStrip;
+    strip.hidden = slot < 0;
+    if (slot >= 0 && strip.zunkSlot !== slot) {
+      strip.style.transform = slot ? "translateY(" + -100 * slot + "%)" : "";
+      strip.zunkSlot = slot;
+    }
+  },
+
+  // Forgets the pictures drawn: they were cut to a size the control has no more.
+  dom_clear_pictures: function (handle) {
+    var strip = ZD.elements[handle].zunkStrip;
+    strip.replaceChildren();
+    strip.hidden = true;
   },
 
   dom_measure: function (font, text, extent) {
