@@ -104,15 +104,21 @@ int FakeApplicationPeer::RunLoop()
     return endedWith.empty() ? -1 : endedWith.front();
 }
 
-void FakeApplicationPeer::ShowErrorBox(const std::string& caption, const std::string& text)
+void FakeApplicationPeer::ShowErrorBox(
+    const std::string& caption, const std::string& text, std::function<void()> closed)
 {
     boxes.push_back({caption, text});
+    if (closesLater) {
+        closeBox = std::move(closed);
+        return;
+    }
     // A box opened over the open one is recorded, not run through again.
     if (whileBoxOpen && !boxOpen_) {
         boxOpen_ = true;
         whileBoxOpen();
         boxOpen_ = false;
     }
+    closed();
 }
 
 void FakeApplicationPeer::DrainPosts()

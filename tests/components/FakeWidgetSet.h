@@ -159,7 +159,8 @@ public:
     bool LoopRunning() const override { return loopRunning; }
     void EndLoop(int code) override { endedWith.push_back(code); }
     void Post(std::function<void()> call) override { posted.push_back(std::move(call)); }
-    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void ShowErrorBox(
+        const std::string& caption, const std::string& text, std::function<void()> closed) override;
 
     // Runs the posted calls in order, those they post too.
     void DrainPosts();
@@ -171,6 +172,10 @@ public:
     std::vector<Box> boxes;
     // What happens while a box is open, as timers go on meanwhile.
     std::function<void()> whileBoxOpen;
+    // A box that stays open after it has returned, as in a page, until
+    // the test closes it through closeBox.
+    bool closesLater = false;
+    std::function<void()> closeBox;
     std::deque<std::function<void()>> posted;
     std::vector<int> endedWith;
     bool loopRunning = false;

@@ -119,6 +119,26 @@ TEST_F(Report, TerminateAskedDuringTheReportEndsAfterTheBox)
     EXPECT_EQ(fake.boxes.size(), 1u);
 }
 
+// In a page the box returns at once and stays open over the running program:
+// the report lasts until it closes, as the desktop's box does.
+TEST_F(Report, ABoxThatClosesLaterHoldsTheReportUntilThen)
+{
+    fake.closesLater = true;
+    fake.loopRunning = true;
+    ReportFailure(Failure("first"));
+    EXPECT_TRUE(application.InReport());
+    ReportFailure(Failure("again"));
+    application.Terminate();
+    EXPECT_EQ(fake.boxes.size(), 1u) << "a second box over the open one";
+    EXPECT_TRUE(fake.endedWith.empty()) << "the box was taken away unread";
+    ASSERT_TRUE(fake.closeBox);
+    fake.closeBox();
+    EXPECT_FALSE(application.InReport());
+    EXPECT_EQ(fake.endedWith, std::vector<int> {0});
+    ReportFailure(Failure("later"));
+    EXPECT_EQ(fake.boxes.size(), 2u) << "the next failure after the box is reported";
+}
+
 TEST_F(Report, TerminateBeforeTheLoopEndsItOnceItRuns)
 {
     TestForm* form = nullptr;

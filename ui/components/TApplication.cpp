@@ -15,9 +15,7 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
     : peer_(NewApplicationPeer(*this, argc, argv)),
-      terminationSignals_(std::make_unique<TerminationSignals>([this] { Guarded([this] { Terminate(); }); })),
-      presenter_(
-          [this](const std::string& caption, const std::string& text) { peer_->ShowErrorBox(caption, text); })
+      terminationSignals_(std::make_unique<TerminationSignals>([this] { Guarded([this] { Terminate(); }); }))
 {
     Application = this;
     title_ = TitleFromPath(peer_->ExecutablePath());
@@ -117,7 +115,25 @@ void TApplication::ShowException(const std::exception_ptr& failure)
     inReport_ = true;
     TGraphicControl::CancelMode();
     const std::string text = ReportText(FailureMessage(failure));
-    Guarded([&] { presenter_(title_, text); });
+    if (presenter_) {
+        Guarded([&] { presenter_(title_, text); });
+        ReportClosed();
+        return;
+    }
+    // A box that fails to open closes the report at once.
+    bool opened = false;
+    Guarded([&] {
+        peer_->ShowErrorBox(title_, text, [this] { ReportClosed(); });
+        opened = true;
+    });
+    if (!opened)
+        ReportClosed();
+}
+
+void TApplication::ReportClosed()
+{
+    if (!inReport_)
+        return;
     inReport_ = false;
     if (std::exchange(terminateAfterReport_, false))
         Terminate();

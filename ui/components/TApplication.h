@@ -68,7 +68,9 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
     // The error report: text is the failure's message, with a period added
-    // when its last character comes after "." in the code table.
+    // when its last character comes after "." in the code table. It opens
+    // the platform's box, unless a presenter was set, which reports it
+    // before it returns; none puts the box back.
     using ErrorPresenter = std::function<void(const std::string& caption, const std::string& text)>;
     void SetErrorPresenter(ErrorPresenter presenter) { presenter_ = std::move(presenter); }
     void ShowException(const std::exception_ptr& failure);
@@ -81,6 +83,7 @@ public:
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
+    void ReportClosed();
     void FailedToCreate(const std::exception_ptr& failure);
 
     std::unique_ptr<ApplicationPeer> peer_;

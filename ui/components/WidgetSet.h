@@ -122,9 +122,13 @@ public:
     virtual void EndLoop(int code) = 0;
     // Runs the call from the loop, after the handler now running.
     virtual void Post(std::function<void()> call) = 0;
-    // The modal error box: returns once the player has closed it, while
-    // timers go on.
-    virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+    // The modal error box, over which timers go on. It calls closed once
+    // the player has closed it: on the desktop before it returns, from the
+    // box's own loop; in a page later, from the browser's, once it has
+    // returned at once.
+    virtual void ShowErrorBox(
+        const std::string& caption, const std::string& text, std::function<void()> closed)
+        = 0;
 };
 
 std::unique_ptr<ApplicationPeer> NewApplicationPeer(TApplication& application, int& argc, char** argv);

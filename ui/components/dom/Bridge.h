@@ -49,6 +49,6 @@ int dom_timer_start(void* owner, int interval);
 void dom_timer_stop(int timer);
 
 void dom_post(void* call);
-// Suspends the caller (asyncify) until the player closes the box.
-void dom_box(const char* caption, const char* text);
+// Opens the modal box and returns; closing it runs closed as a posted call.
+void dom_box(const char* caption, const char* text, void* closed);
 }

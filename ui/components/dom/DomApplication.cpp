@@ -47,9 +47,10 @@ void DomApplication::Post(std::function<void()> call)
     dom_post(new std::function<void()>(std::move(call)));
 }
 
-void DomApplication::ShowErrorBox(const std::string& caption, const std::string& text)
+void DomApplication::ShowErrorBox(
+    const std::string& caption, const std::string& text, std::function<void()> closed)
 {
-    dom_box(caption.c_str(), text.c_str());
+    dom_box(caption.c_str(), text.c_str(), new std::function<void()>(std::move(closed)));
 }
 
 std::unique_ptr<ApplicationPeer> NewApplicationPeer(TApplication&, int&, char**)

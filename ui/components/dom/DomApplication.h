@@ -20,7 +20,10 @@ public:
     bool LoopRunning() const override { return running_; }
     void EndLoop(int code) override;
     void Post(std::function<void()> call) override;
-    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    // Returns at once: the program goes on under the box, which tells of
+    // its closing through the browser's loop.
+    void ShowErrorBox(
+        const std::string& caption, const std::string& text, std::function<void()> closed) override;
 
 private:
     bool running_ = false;

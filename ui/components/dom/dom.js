@@ -163,15 +163,28 @@ var LibraryZunkDom = {
     ZD.elements[handle] = null;
   },
 
+  // Only what changed is written: a bird's step is a new place alone. A
+  // picture that moves once it has a place becomes a layer of its own, so
+  // its later steps cost the compositor alone; one that stays (the
+  // landscape) is painted with the window, as anything above it is.
   dom_bounds: function (handle, left, top, width, height) {
     var element = ZD.elements[handle];
-    element.zunkWidth = width;
-    element.zunkHeight = height;
-    element.style.transform = "translate(" + left + "px, " + top + "px)";
-    element.style.width = width + "px";
-    element.style.height = height + "px";
-    if (element.classList.contains("label"))
-      element.style.lineHeight = height + "px";
+    var place = "translate(" + left + "px, " + top + "px)";
+    if (element.zunkPlace !== place) {
+      if (element.zunkPlace !== undefined && element.zunkStrip)
+        element.classList.add("moving");
+      element.zunkPlace = place;
+      element.style.transform = place;
+    }
+    if (element.zunkWidth !== width || element.zunkHeight !== height || element.zunkSized !== true) {
+      element.zunkSized = true;
+      element.zunkWidth = width;
+      element.zunkHeight = height;
+      element.style.width = width + "px";
+      element.style.height = height + "px";
+      if (element.classList.contains("label"))
+        element.style.lineHeight = height + "px";
+    }
   },
 
   dom_visible: function (handle, visible) {
@@ -244,7 +257,10 @@ var LibraryZunkDom = {
       canvas.width = canvasWidth;
       canvas.height = canvasHeight;
     }
-    var context = canvas.getContext("2d");
+    // Opaque, as a JPEG picture is, and drawn by the processor: such a
+    // canvas is painted into its column's layer like an image, rather than
+    // standing as a layer of its own above the window.
+    var context = canvas.getContext("2d", {alpha: false, willReadFrequently: true});
     context.clearRect(0, 0, canvas.width, canvas.height);
     if (width > 0 && height > 0) {
       var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
@@ -268,6 +284,8 @@ var LibraryZunkDom = {
     var strip = ZD.elements[handle].zunkStrip;
     strip.replaceChildren();
     strip.hidden = true;
+    strip.zunkSlot = 0;
+    strip.style.transform = "";
   },
 
   dom_measure: function (font, text, extent) {

@@ -92,7 +92,8 @@ public:
         QMetaObject::invokeMethod(qt_.get(), std::move(call), Qt::QueuedConnection);
     }
 
-    void ShowErrorBox(const std::string& caption, const std::string& text) override
+    void ShowErrorBox(
+        const std::string& caption, const std::string& text, std::function<void()> closed) override
     {
         // Over the window that was active, so it opens on that window's monitor.
         QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
@@ -104,6 +105,7 @@ public:
         if (const QWidget* beneath = QApplication::widgetAt(QCursor::pos()); beneath != nullptr)
             if (QWindow* window = beneath->window()->windowHandle(); window != nullptr)
                 window->setCursor(beneath->cursor());
+        closed();
     }
 
 private:
