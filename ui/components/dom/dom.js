@@ -171,8 +171,10 @@ var LibraryZunkDom = {
     var element = ZD.elements[handle];
     var place = "translate(" + left + "px, " + top + "px)";
     if (element.zunkPlace !== place) {
-      if (element.zunkPlace !== undefined && element.zunkStrip)
+      if (element.zunkPlace !== undefined && element.zunkStrip && !element.zunkMoving) {
+        element.zunkMoving = true;
         element.classList.add("moving");
+      }
       element.zunkPlace = place;
       element.style.transform = place;
     }
@@ -272,7 +274,8 @@ var LibraryZunkDom = {
   dom_show_picture: function (handle, slot) {
     var element = ZD.elements[handle];
     var strip = element.zunkStrip;
-    strip.hidden = slot < 0;
+    if (strip.hidden !== slot < 0)
+      strip.hidden = slot < 0;
     if (slot >= 0 && strip.zunkSlot !== slot) {
       strip.style.transform = slot ? "translateY(" + -100 * slot + "%)" : "";
       strip.zunkSlot = slot;
