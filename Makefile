@@ -144,8 +144,8 @@ web:
 run-web: web
 	/usr/bin/python3 scripts/serve-web $(DIST)/zunk-*-web
 
-# The rules' and the pictures' unit tests in Node, then the page in headless
-# Chromium, driven as a player would.
+# The rules', the pictures' and the layer's unit tests in Node, then the
+# page in headless Chromium, driven as a player would.
 test-web: web
 	cd $(WEB_BUILD) && ctest --output-on-failure -j2
 	PYTHONPATH=scripts /usr/bin/python3 tests/web/test_web.py --page $(DIST)/zunk-*-web --frames assets/frames
