@@ -1,13 +1,30 @@
 #pragma once
 
 #include "JpegFixtures.h"
+#include "TJPEGImage.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
+
+class DecodedPictureCache;
 
 // The files the picture tests decode, shared by the decoding tests and the
 // drawing tests of the desktop's screen side.
+
+// Room for every picture a test decodes.
+constexpr std::size_t CacheCapacity = 4;
+
+inline std::unique_ptr<TJPEGImage> Loaded(
+    std::vector<unsigned char> bytes, DecodedPictureCache* cache = nullptr)
+{
+    auto picture = std::make_unique<TJPEGImage>();
+    picture->LoadFromBytes(std::move(bytes), cache);
+    return picture;
+}
 
 constexpr std::uint32_t Red = OpaqueRgb(200, 40, 40);
 constexpr std::uint32_t Blue = OpaqueRgb(40, 40, 200);

@@ -19,16 +19,6 @@
 
 namespace {
 
-// Room for every picture a test here decodes.
-constexpr std::size_t CacheCapacity = 4;
-
-std::unique_ptr<TJPEGImage> Loaded(std::vector<unsigned char> bytes, DecodedPictureCache* cache = nullptr)
-{
-    auto picture = std::make_unique<TJPEGImage>();
-    picture->LoadFromBytes(std::move(bytes), cache);
-    return picture;
-}
-
 // What every draw starts with: the pixels, decoded at the first call.
 const Bitmap& Decoded(TJPEGImage& picture)
 {
