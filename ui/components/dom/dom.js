@@ -13,7 +13,7 @@ var LibraryZunkDom = {
     forms: 0,
     pendingFocus: null,
     paintQueue: [],
-    paintFrame: 0,
+    paintPending: false,
     firstFrame: false,
     measurer: null,
 
@@ -88,20 +88,25 @@ var LibraryZunkDom = {
         region.textContent = text;
     },
 
+    // Painted once the handler that asked has returned, so that a picture
+    // that fails is reported after it, and before the browser next draws,
+    // with no frame callback of its own at every step.
     paintLater: function (handle) {
       var element = ZD.elements[handle];
       if (!element || element.zunkPaintQueued)
         return;
       element.zunkPaintQueued = true;
       ZD.paintQueue.push(element);
-      if (!ZD.paintFrame)
-        ZD.paintFrame = requestAnimationFrame(ZD.paint);
+      if (!ZD.paintPending) {
+        ZD.paintPending = true;
+        queueMicrotask(ZD.paint);
+      }
     },
 
     paint: function () {
       var queue = ZD.paintQueue;
       ZD.paintQueue = [];
-      ZD.paintFrame = 0;
+      ZD.paintPending = false;
       queue.forEach(function (element) {
         element.zunkPaintQueued = false;
         if (element.zunkOwner)
