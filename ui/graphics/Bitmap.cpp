@@ -1,5 +1,7 @@
 #include "Bitmap.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -56,4 +58,50 @@ std::uint32_t Bitmap::Pixel(int x, int y) const
     std::uint32_t pixel;
     std::memcpy(&pixel, line + 4 * static_cast<std::size_t>(x), sizeof pixel);
     return pixel;
+}
+
+namespace {
+
+// 0xffRRGGBB as the word whose bytes in memory are red, green, blue, alpha.
+constexpr std::uint32_t RgbaWord(std::uint32_t pixel)
+{
+    const std::uint32_t red = pixel >> 16 & 0xffu;
+    const std::uint32_t green = pixel >> 8 & 0xffu;
+    const std::uint32_t blue = pixel & 0xffu;
+    if constexpr (std::endian::native == std::endian::little)
+        return 0xff000000u | blue << 16 | green << 8 | red;
+    else
+        return red << 24 | green << 16 | blue << 8 | 0xffu;
+}
+
+}  // namespace
+
+// A word a pixel, with no branch inside a row: the whole landscape passes
+// here before the page's first frame.
+void CopyRgba(const Bitmap& bitmap, int width, int height, std::vector<unsigned char>& rgba)
+{
+    const auto columns = static_cast<std::size_t>(width);
+    rgba.resize(columns * static_cast<std::size_t>(height) * 4);
+    unsigned char* out = rgba.data();
+    if (bitmap.PixelFormat() == Bitmap::Format::Indexed8) {
+        std::array<std::uint32_t, 256> words {};
+        const std::vector<std::uint32_t>& table = bitmap.ColorTable();
+        for (std::size_t i = 0; i < words.size(); ++i)
+            words[i] = RgbaWord(i < table.size() ? table[i] : 0);
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = bitmap.ScanLine(y);
+            for (std::size_t x = 0; x < columns; ++x, out += 4)
+                std::memcpy(out, &words[row[x]], 4);
+        }
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = bitmap.ScanLine(y);
+        for (std::size_t x = 0; x < columns; ++x, out += 4) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, row + 4 * x, 4);
+            const std::uint32_t word = RgbaWord(pixel);
+            std::memcpy(out, &word, 4);
+        }
+    }
 }

@@ -63,3 +63,8 @@ private:
     std::unique_ptr<unsigned char[]> pixels_;
     std::vector<std::uint32_t> colorTable_;
 };
+
+// The top-left width by height pixels (inside the bitmap) as a web canvas
+// takes them: bytes red, green, blue and alpha, opaque, rows one after the
+// other. An index past the colour table gives black.
+void CopyRgba(const Bitmap& bitmap, int width, int height, std::vector<unsigned char>& rgba);

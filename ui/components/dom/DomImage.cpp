@@ -5,37 +5,6 @@
 #include "TJPEGImage.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
-
-namespace {
-
-// The canvas takes bytes in the order red, green, blue, alpha.
-void ToRgba(const Bitmap& bitmap, int width, int height, std::vector<unsigned char>& rgba)
-{
-    rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
-    const bool indexed = bitmap.PixelFormat() == Bitmap::Format::Indexed8;
-    const std::vector<std::uint32_t>& table = bitmap.ColorTable();
-    unsigned char* out = rgba.data();
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* row = bitmap.ScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t pixel = 0;
-            if (indexed) {
-                const unsigned index = row[x];
-                pixel = index < table.size() ? table[index] : 0;
-            } else {
-                std::memcpy(&pixel, row + static_cast<std::size_t>(x) * 4, 4);
-            }
-            *out++ = static_cast<unsigned char>(pixel >> 16);
-            *out++ = static_cast<unsigned char>(pixel >> 8);
-            *out++ = static_cast<unsigned char>(pixel);
-            *out++ = 0xff;
-        }
-    }
-}
-
-}  // namespace
 
 DomImage::DomImage(TImage& image) : ElementPeer(image, KindPicture), image_(image) {}
 
@@ -116,7 +85,7 @@ void DomImage::Paint()
         // control's edges.
         const int width = image_.Stretch ? bitmap.Width() : std::min(bitmap.Width(), width_);
         const int height = image_.Stretch ? bitmap.Height() : std::min(bitmap.Height(), height_);
-        ToRgba(bitmap, width, height, rgba_);
+        CopyRgba(bitmap, width, height, rgba_);
         dom_picture(Handle(), slot, rgba_.data(), width, height, image_.Stretch);
         slots_[static_cast<std::size_t>(slot)] = {pixels, 0, true};
     }
