@@ -26,18 +26,24 @@
   // The game keeps its own size in CSS pixels and is scaled down as a whole
   // where the window is smaller; the stage keeps the scaled size, so
   // nothing scrolls sideways.
-  function fit() {
-    const width = stage.parentElement.clientWidth;
-    const height = window.innerHeight;
-    const scale = Math.min(1, width / GameWidth, height / GameHeight);
+  function fit(width) {
+    const scale = Math.min(1, width / GameWidth, window.innerHeight / GameHeight);
     const transform = scale < 1 ? "scale(" + scale + ")" : "";
+    if (game.style.transform === transform)
+      return;
     game.style.transform = transform;
     endedPage.style.transform = transform;
     stage.style.width = Math.floor(GameWidth * scale) + "px";
     stage.style.height = Math.floor(GameHeight * scale) + "px";
   }
-  fit();
-  window.addEventListener("resize", fit);
+  // The width comes when the browser lays the page out anyway: reading it
+  // here would lay it out an extra time before the game starts.
+  new ResizeObserver(function (entries) {
+    fit(entries[entries.length - 1].contentRect.width);
+  }).observe(stage.parentElement);
+  window.addEventListener("resize", function () {
+    fit(stage.parentElement.clientWidth);
+  });
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     fail("ZUNK!!! runs on WebAssembly, which this browser does not offer (or has switched off).");
@@ -98,11 +104,10 @@
           });
           return {};
         },
-        getPreloadedPackage: function () { return data; },
+        // The frames, packed: the game's working folder, as on the desktop.
+        zunkFolder: data,
         // The program's name, as a desktop's command line would give it.
         thisProgram: "zunk",
-        // The frames are the game's working folder, as on the desktop.
-        preRun: [function (module) { module.FS.chdir("/zunk"); }],
         onRuntimeInitialized: function () {
           game.className = "";
           status.hidden = true;

@@ -3,14 +3,13 @@
 #include "Bridge.h"
 
 #include <emscripten.h>
+#include <functional>
 
 namespace {
 
-void EndNow(void* code) { emscripten_force_exit(static_cast<int>(reinterpret_cast<intptr_t>(code))); }
-
 void EndFromTask(int code)
 {
-    emscripten_async_call(EndNow, reinterpret_cast<void*>(static_cast<intptr_t>(code)), 0);
+    dom_post(new std::function<void()>([code] { emscripten_force_exit(code); }));
 }
 
 }  // namespace
