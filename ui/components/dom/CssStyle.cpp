@@ -34,14 +34,13 @@ std::string_view GenericFamily(const std::vector<std::string>& faces)
     return "sans-serif";
 }
 
-std::string Quoted(const std::string& face)
+// Without the quotes and backslashes that would end or escape the string.
+// Whole-string steps, not a character at a time: in the page every call made
+// where a string may have to be destroyed goes out through JavaScript.
+std::string Quoted(std::string face)
 {
-    std::string quoted = "\"";
-    for (const char c : face) {
-        if (c != '"' && c != '\\')
-            quoted += c;
-    }
-    return quoted + "\"";
+    std::erase_if(face, [](char c) { return c == '"' || c == '\\'; });
+    return '"' + face + '"';
 }
 
 }  // namespace
