@@ -1,8 +1,8 @@
 // The page names a font as a CSS shorthand: its face, the stand-ins given
 // for it, then the generic family the browser falls back on.
 
-#include "ByName.h"
 #include "CssStyle.h"
+#include "ByName.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,8 @@ TEST_P(FontShorthand, ListsTheFaceItsStandInsAndAGenericFamily)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FontShorthand,
-    ::testing::Values(
-        FontCase {"BoldSerifWithStandIns", {"Elephant", -24, true}, {"DejaVu Serif", "Georgia"},
-            R"(bold 24px "Elephant", "DejaVu Serif", "Georgia", serif)"},
+    ::testing::Values(FontCase {"BoldSerifWithStandIns", {"Elephant", -24, true}, {"DejaVu Serif", "Georgia"},
+                          R"(bold 24px "Elephant", "DejaVu Serif", "Georgia", serif)"},
         FontCase {"MonospaceByAStandIn", {"Lucida Sans Typewriter", -13, false}, {"Courier New"},
             R"(13px "Lucida Sans Typewriter", "Courier New", monospace)"},
         FontCase {"PositiveHeight", {"Tahoma", 16, false}, {}, R"(16px "Tahoma", sans-serif)"},
