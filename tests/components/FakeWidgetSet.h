@@ -152,6 +152,7 @@ class FakeApplicationPeer : public ApplicationPeer {
 public:
     std::string ExecutablePath() const override { return executablePath; }
     int ScreenBitsPerPixel() const override { return 32; }
+    Bitmap::Format TrueColourFormat() const override { return Bitmap::Format::Rgb32; }
     void SetIdentity(const std::string&, const std::string&) override {}
     void SetIcon(std::span<const std::span<const unsigned char>>) override {}
     // Runs what was posted until the loop is ended.

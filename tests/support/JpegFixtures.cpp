@@ -219,4 +219,8 @@ bool Covered(const Bitmap& canvas, const Rect& dest)
     return ::testing::AssertionSuccess();
 }
 
-PictureTest::~PictureTest() { TJPEGImage::SetScreenBitsPerPixel(32); }
+PictureTest::~PictureTest()
+{
+    TJPEGImage::SetScreenBitsPerPixel(32);
+    TJPEGImage::SetTrueColourFormat(Bitmap::Format::Rgb32);
+}

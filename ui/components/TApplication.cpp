@@ -20,6 +20,7 @@ TApplication::TApplication(int& argc, char** argv)
     Application = this;
     title_ = TitleFromPath(peer_->ExecutablePath());
     TJPEGImage::SetScreenBitsPerPixel(peer_->ScreenBitsPerPixel());
+    TJPEGImage::SetTrueColourFormat(peer_->TrueColourFormat());
 }
 
 TApplication::~TApplication()

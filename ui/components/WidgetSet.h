@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bitmap.h"
 #include "Graphics.h"
 
 #include <functional>
@@ -113,6 +114,8 @@ public:
     // The running program's file path, as the platform gives it.
     virtual std::string ExecutablePath() const = 0;
     virtual int ScreenBitsPerPixel() const = 0;
+    // The 32-bit pixels its pictures are drawn from without a conversion.
+    virtual Bitmap::Format TrueColourFormat() const = 0;
     virtual void SetIdentity(const std::string& appId, const std::string& version) = 0;
     virtual void SetIcon(std::span<const std::span<const unsigned char>> pngs) = 0;
     // Runs the loop until EndLoop; in a page it returns at once and the

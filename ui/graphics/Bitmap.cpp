@@ -12,7 +12,7 @@ Bitmap::Bitmap(int width, int height, Format format)
     if (width <= 0 || height <= 0)
         return;
     const auto columns = static_cast<std::size_t>(width);
-    const std::size_t bytesPerLine = format == Format::Rgb32 ? 4 * columns : (columns + 3) / 4 * 4;
+    const std::size_t bytesPerLine = format == Format::Indexed8 ? (columns + 3) / 4 * 4 : 4 * columns;
     if (bytesPerLine > std::numeric_limits<std::size_t>::max() / static_cast<std::size_t>(height))
         return;
     // Not cleared: the decoder writes every row, or clears those it could not.
@@ -55,9 +55,24 @@ std::uint32_t Bitmap::Pixel(int x, int y) const
         const unsigned char index = line[x];
         return index < colorTable_.size() ? colorTable_[index] : 0;
     }
+    const unsigned char* at = line + 4 * static_cast<std::size_t>(x);
+    if (format_ == Format::RgbaBytes)
+        return std::uint32_t {at[3]} << 24 | std::uint32_t {at[0]} << 16 | std::uint32_t {at[1]} << 8 | at[2];
     std::uint32_t pixel;
-    std::memcpy(&pixel, line + 4 * static_cast<std::size_t>(x), sizeof pixel);
+    std::memcpy(&pixel, at, sizeof pixel);
     return pixel;
+}
+
+void StorePixel(unsigned char* at, Bitmap::Format format, std::uint32_t pixel)
+{
+    if (format == Bitmap::Format::RgbaBytes) {
+        const unsigned char bytes[4]
+            = {static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
+                static_cast<unsigned char>(pixel), static_cast<unsigned char>(pixel >> 24)};
+        std::memcpy(at, bytes, sizeof bytes);
+    } else {
+        std::memcpy(at, &pixel, sizeof pixel);
+    }
 }
 
 namespace {
@@ -93,6 +108,13 @@ void CopyRgba(const Bitmap& bitmap, int width, int height, std::vector<unsigned 
             for (std::size_t x = 0; x < columns; ++x, out += 4)
                 std::memcpy(out, &words[row[x]], 4);
         }
+        return;
+    }
+    if (bitmap.PixelFormat() == Bitmap::Format::RgbaBytes) {
+        for (int y = 0; y < height; ++y, out += 4 * columns)
+            std::memcpy(out, bitmap.ScanLine(y), 4 * columns);
+        for (std::size_t i = 3; i < rgba.size(); i += 4)
+            rgba[i] = 0xff;
         return;
     }
     for (int y = 0; y < height; ++y) {

@@ -21,6 +21,7 @@ public:
     enum class Format {
         Rgb32,  // a 32-bit word a pixel, 0xffRRGGBB in the machine's byte order
         Indexed8,  // a byte a pixel, the index of its colour in ColorTable()
+        RgbaBytes,  // four bytes a pixel, red, green, blue and 255, as a web canvas takes them
     };
 
     Bitmap() = default;
@@ -51,7 +52,7 @@ public:
     const std::vector<std::uint32_t>& ColorTable() const { return colorTable_; }
     void SetColorTable(std::vector<std::uint32_t> colours) { colorTable_ = std::move(colours); }
 
-    // The colour at x, y (inside the bitmap) as 0xffRRGGBB in either format;
+    // The colour at x, y (inside the bitmap) as 0xffRRGGBB in any format;
     // 0 for an index past the colour table.
     std::uint32_t Pixel(int x, int y) const;
 
@@ -63,6 +64,9 @@ private:
     std::unique_ptr<unsigned char[]> pixels_;
     std::vector<std::uint32_t> colorTable_;
 };
+
+// Writes pixel, 0xAARRGGBB, at the place of one pixel of a 32-bit format.
+void StorePixel(unsigned char* at, Bitmap::Format format, std::uint32_t pixel);
 
 // The top-left width by height pixels (inside the bitmap) as a web canvas
 // takes them: bytes red, green, blue and alpha, opaque, rows one after the

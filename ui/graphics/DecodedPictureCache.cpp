@@ -5,12 +5,12 @@
 #include <utility>
 
 std::vector<DecodedPictureCache::Entry>::iterator DecodedPictureCache::Lookup(
-    std::span<const unsigned char> bytes, std::optional<bool> quantized)
+    std::span<const unsigned char> bytes, std::optional<Bitmap::Format> layout)
 {
     if (bytes.size() > MaxFileBytes)
         return entries_.end();
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-        return (!quantized || entry.quantized == *quantized) && entry.bytes.size() == bytes.size()
+        return (!layout || entry.layout == *layout) && entry.bytes.size() == bytes.size()
             && (bytes.empty() || std::memcmp(entry.bytes.data(), bytes.data(), bytes.size()) == 0);
     });
     if (found == entries_.end())
@@ -20,9 +20,9 @@ std::vector<DecodedPictureCache::Entry>::iterator DecodedPictureCache::Lookup(
 }
 
 std::shared_ptr<DecodedPicture> DecodedPictureCache::Find(
-    std::span<const unsigned char> bytes, bool quantized)
+    std::span<const unsigned char> bytes, Bitmap::Format layout)
 {
-    const auto found = Lookup(bytes, quantized);
+    const auto found = Lookup(bytes, layout);
     if (found == entries_.end())
         return nullptr;
     ++hits_;
@@ -38,17 +38,17 @@ std::optional<JpegHeader> DecodedPictureCache::FindHeader(std::span<const unsign
 }
 
 std::shared_ptr<DecodedPicture> DecodedPictureCache::Store(std::vector<unsigned char> bytes,
-    const JpegHeader& header, bool quantized, std::shared_ptr<DecodedPicture> decoded)
+    const JpegHeader& header, Bitmap::Format layout, std::shared_ptr<DecodedPicture> decoded)
 {
     if (capacity_ == 0 || bytes.size() > MaxFileBytes || decoded == nullptr || decoded->image.IsNull())
         return nullptr;
     // Two pictures of the same bytes, both loaded before either was drawn.
-    if (const auto found = Lookup(bytes, quantized); found != entries_.end())
+    if (const auto found = Lookup(bytes, layout); found != entries_.end())
         return found->decoded;
     if (entries_.size() == capacity_)
         entries_.pop_back();
     bytes.shrink_to_fit();
-    entries_.insert(entries_.begin(), Entry {quantized, header, std::move(bytes), decoded});
+    entries_.insert(entries_.begin(), Entry {layout, header, std::move(bytes), decoded});
     return decoded;
 }
 

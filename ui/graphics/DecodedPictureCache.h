@@ -43,10 +43,11 @@ public:
     DecodedPictureCache(const DecodedPictureCache&) = delete;
     DecodedPictureCache& operator=(const DecodedPictureCache&) = delete;
 
-    // The pixels once decoded from exactly these bytes with this choice of
-    // quantising, the only setting (from the screen's depth) a decode takes;
-    // null when there are none.
-    std::shared_ptr<DecodedPicture> Find(std::span<const unsigned char> bytes, bool quantized);
+    // The pixels once decoded from exactly these bytes into this layout, the
+    // only setting (from the screen) a decode takes: Indexed8 when
+    // quantised, else the screen side's 32-bit format; null when there are
+    // none.
+    std::shared_ptr<DecodedPicture> Find(std::span<const unsigned char> bytes, Bitmap::Format layout);
 
     // What the header of exactly these bytes said when they were decoded
     // with either setting; none when they never were. The same bytes always
@@ -58,7 +59,7 @@ public:
     // recently when the cache is full. Returns what it keeps, which may be
     // an entry of the same bytes stored meanwhile, or null.
     std::shared_ptr<DecodedPicture> Store(std::vector<unsigned char> bytes, const JpegHeader& header,
-        bool quantized, std::shared_ptr<DecodedPicture> decoded);
+        Bitmap::Format layout, std::shared_ptr<DecodedPicture> decoded);
 
     // Fewer entries drop the ones used least recently; 0 keeps nothing.
     void SetCapacity(std::size_t capacity);
@@ -71,7 +72,7 @@ public:
 
 private:
     struct Entry {
-        bool quantized;
+        Bitmap::Format layout;
         JpegHeader header;
         std::vector<unsigned char> bytes;
         std::shared_ptr<DecodedPicture> decoded;
@@ -79,7 +80,8 @@ private:
 
     // The entry for these bytes, and this setting when one is given, moved
     // to the front; or end().
-    std::vector<Entry>::iterator Lookup(std::span<const unsigned char> bytes, std::optional<bool> quantized);
+    std::vector<Entry>::iterator Lookup(
+        std::span<const unsigned char> bytes, std::optional<Bitmap::Format> layout);
 
     std::size_t capacity_ = 0;
     std::vector<Entry> entries_;  // the most recently used first

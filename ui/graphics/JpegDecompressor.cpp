@@ -11,21 +11,31 @@
 
 namespace {
 
-// Straight into a 32-bit bitmap row: 0xffRRGGBB in native byte order.
-constexpr J_COLOR_SPACE Rgb32ColorSpace
-    = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+// Only a format of four bytes a pixel takes libjpeg's 32-bit rows.
+constexpr Bitmap::Format FourBytes(Bitmap::Format format)
+{
+    return format == Bitmap::Format::Indexed8 ? Bitmap::Format::Rgb32 : format;
+}
+
+// Straight into a 32-bit bitmap row: 0xffRRGGBB in native byte order, or
+// bytes red, green, blue and 255.
+constexpr J_COLOR_SPACE ColorSpaceOf(Bitmap::Format format)
+{
+    if (format == Bitmap::Format::RgbaBytes)
+        return JCS_EXT_RGBX;
+    return std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+}
 
 // Adobe writes CMYK inverted (255 means no ink), so each primary is its
 // inverted ink scaled by the inverted black. The row holds four bytes per
-// pixel, which is exactly an RGB32 pixel, so it converts in place.
-void AdobeCmykToRgb32(unsigned char* row, JDIMENSION width)
+// pixel, as many as a 32-bit pixel, so it converts in place.
+void AdobeCmykToRgb(unsigned char* row, JDIMENSION width, Bitmap::Format format)
 {
     for (JDIMENSION x = 0; x < width; ++x) {
         unsigned char* p = row + 4 * x;
         const unsigned k = p[3];
-        const std::uint32_t rgb
-            = OpaqueRgb((p[0] * k + 127) / 255, (p[1] * k + 127) / 255, (p[2] * k + 127) / 255);
-        std::memcpy(p, &rgb, sizeof rgb);
+        StorePixel(
+            p, format, OpaqueRgb((p[0] * k + 127) / 255, (p[1] * k + 127) / 255, (p[2] * k + 127) / 255));
     }
 }
 
@@ -105,7 +115,7 @@ JpegHeader JpegDecompressor::ReadHeader()
     return header;
 }
 
-void JpegDecompressor::Decode(Bitmap& image, bool quantize)
+void JpegDecompressor::Decode(Bitmap& image, bool quantize, Bitmap::Format trueColour)
 {
     image = Bitmap();
     if (setjmp(errors_.jump)) {
@@ -129,7 +139,7 @@ void JpegDecompressor::Decode(Bitmap& image, bool quantize)
         cinfo_.quantize_colors = TRUE;
         cinfo_.desired_number_of_colors = QuantizedColours;
     } else {
-        cinfo_.out_color_space = Rgb32ColorSpace;
+        cinfo_.out_color_space = ColorSpaceOf(trueColour);
     }
 
     // Before jpeg_start_decompress: for a progressive file it allocates
@@ -148,7 +158,7 @@ void JpegDecompressor::Decode(Bitmap& image, bool quantize)
     // Temporaries only: no object of this frame that needs destroying may be
     // alive when libjpeg jumps back to the setjmp above.
     image = Bitmap(static_cast<int>(cinfo_.output_width), static_cast<int>(cinfo_.output_height),
-        quantized ? Bitmap::Format::Indexed8 : Bitmap::Format::Rgb32);
+        quantized ? Bitmap::Format::Indexed8 : FourBytes(trueColour));
     if (image.IsNull())
         ERREXIT1(&cinfo_, JERR_OUT_OF_MEMORY, 0);
     if (quantized)
@@ -173,7 +183,7 @@ void JpegDecompressor::ReadScanlines(Bitmap& image, bool adobeCmyk)
             break;  // cannot happen with an in-memory source; finish reports it
         if (adobeCmyk) {
             for (JDIMENSION i = 0; i < read; ++i)
-                AdobeCmykToRgb32(rows[i], cinfo_.output_width);
+                AdobeCmykToRgb(rows[i], cinfo_.output_width, image.PixelFormat());
         }
     }
 }
@@ -185,9 +195,9 @@ void JpegDecompressor::ClearRowsNotDecoded(Bitmap& image) const
     constexpr std::uint32_t Black = OpaqueRgb(0, 0, 0);
     for (int y = static_cast<int>(cinfo_.output_scanline); y < image.Height(); ++y) {
         unsigned char* line = image.ScanLine(y);
-        if (image.PixelFormat() == Bitmap::Format::Rgb32) {
+        if (image.PixelFormat() != Bitmap::Format::Indexed8) {
             for (int x = 0; x < image.Width(); ++x)
-                std::memcpy(line + 4 * static_cast<std::size_t>(x), &Black, sizeof Black);
+                StorePixel(line + 4 * static_cast<std::size_t>(x), image.PixelFormat(), Black);
         } else {
             std::memset(line, 0, image.BytesPerLine());
         }

@@ -28,12 +28,12 @@ public:
     JpegHeader ReadHeader();
 
     // Decodes the whole picture at its own size into image. Quantised: an
-    // 8-bit indexed bitmap with libjpeg's palette; otherwise 32-bit RGB.
-    // Four-component (CMYK, YCCK) pictures always come out as 32-bit RGB. On
-    // error image keeps the rows decoded so far (the rest cleared: black, or
-    // the palette's first colour), or stays null when the error came before
-    // its size was known.
-    void Decode(Bitmap& image, bool quantize);
+    // 8-bit indexed bitmap with libjpeg's palette; otherwise 32-bit RGB in
+    // trueColour, one of the two 32-bit formats. Four-component (CMYK, YCCK)
+    // pictures always come out as 32-bit RGB. On error image keeps the rows
+    // decoded so far (the rest cleared: black, or the palette's first
+    // colour), or stays null when the error came before its size was known.
+    void Decode(Bitmap& image, bool quantize, Bitmap::Format trueColour = Bitmap::Format::Rgb32);
 
     static constexpr int QuantizedColours = 236;
     // Larger pictures are refused before anything is allocated for them: a

@@ -9,6 +9,7 @@
 namespace {
 // A screen of true colour until the application has read the real one.
 int screenBitsPerPixel = 32;
+Bitmap::Format trueColourFormat = Bitmap::Format::Rgb32;
 long decodeCount = 0;
 const Bitmap noPixels;
 }  // namespace
@@ -16,6 +17,7 @@ const Bitmap noPixels;
 const std::uint64_t TJPEGImage::MaxPixels = JpegDecompressor::MaxPixels;
 
 void TJPEGImage::SetScreenBitsPerPixel(int bitsPerPixel) { screenBitsPerPixel = bitsPerPixel; }
+void TJPEGImage::SetTrueColourFormat(Bitmap::Format format) { trueColourFormat = format; }
 long TJPEGImage::DecodeCount() { return decodeCount; }
 
 TJPEGImage::TJPEGImage() = default;
@@ -53,8 +55,9 @@ void TJPEGImage::DecodeOnce()
     decodeTried_ = true;
     std::vector<unsigned char> bytes = std::exchange(bytes_, {});
     const bool quantize = grayscale_ || screenBitsPerPixel <= 8;
+    const Bitmap::Format layout = quantize ? Bitmap::Format::Indexed8 : trueColourFormat;
     if (cache_ != nullptr) {
-        decoded_ = cache_->Find(bytes, quantize);
+        decoded_ = cache_->Find(bytes, layout);
         if (decoded_ != nullptr) {
             shared_ = true;
             return;
@@ -63,11 +66,11 @@ void TJPEGImage::DecodeOnce()
     ++decodeCount;
     // Kept when decoding fails too: the rows decoded before the error show.
     decoded_ = std::make_shared<DecodedPicture>();
-    JpegDecompressor(bytes.data(), bytes.size()).Decode(decoded_->image, quantize);
+    JpegDecompressor(bytes.data(), bytes.size()).Decode(decoded_->image, quantize, trueColourFormat);
     if (cache_ == nullptr)
         return;
     if (auto kept
-        = cache_->Store(std::move(bytes), {width_, height_, grayscale_, progressive_}, quantize, decoded_)) {
+        = cache_->Store(std::move(bytes), {width_, height_, grayscale_, progressive_}, layout, decoded_)) {
         decoded_ = std::move(kept);
         shared_ = true;
     }

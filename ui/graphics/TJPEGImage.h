@@ -64,6 +64,10 @@ public:
     // when the screen has fewer bits than the picture.
     static void SetScreenBitsPerPixel(int bitsPerPixel);
 
+    // How the screen side takes 32-bit pixels, read with the depth: a
+    // picture not quantised is decoded straight into it.
+    static void SetTrueColourFormat(Bitmap::Format format);
+
     // Decodes so far in this process, failed ones included; pixels found in
     // a cache are none.
     static long DecodeCount();

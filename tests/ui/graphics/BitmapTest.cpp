@@ -53,3 +53,32 @@ TEST(CopyRgba, GivesTheCornerAsOpaqueBytesInCanvasOrder)
     CopyRgba(indexed, 0, 0, rgba);
     EXPECT_TRUE(rgba.empty());
 }
+
+// Bytes red, green, blue, alpha, as the page decodes them: read as the same
+// colours, copied for a canvas as they are but opaque, the corner only.
+TEST(CopyRgba, TakesTheCanvasLayoutAsItIs)
+{
+    Bitmap canvas(3, 2, Bitmap::Format::RgbaBytes);
+    ASSERT_EQ(canvas.BytesPerLine(), 12u);
+    const Bytes rows {0x10, 0x20, 0x30, 0xff, 0xa0, 0xb0, 0xc0, 0x00, 1, 2, 3, 0xff, 4, 5, 6, 0xff, 7, 8, 9,
+        0xff, 0xee, 0xee, 0xee, 0xff};
+    std::memcpy(canvas.Bits(), rows.data(), rows.size());
+    EXPECT_EQ(canvas.Pixel(0, 0), 0xff102030u);
+    EXPECT_EQ(canvas.Pixel(1, 0), 0x00a0b0c0u);
+    EXPECT_EQ(canvas.Pixel(2, 1), 0xffeeeeeeu);
+    Bytes rgba;
+    CopyRgba(canvas, 2, 2, rgba);
+    EXPECT_EQ(rgba, (Bytes {0x10, 0x20, 0x30, 0xff, 0xa0, 0xb0, 0xc0, 0xff, 4, 5, 6, 0xff, 7, 8, 9, 0xff}));
+}
+
+// What the decoder writes into either 32-bit layout reads back the same.
+TEST(StorePixel, WritesWhatPixelReadsInEither32BitLayout)
+{
+    for (const Bitmap::Format format : {Bitmap::Format::Rgb32, Bitmap::Format::RgbaBytes}) {
+        Bitmap bitmap(2, 1, format);
+        StorePixel(bitmap.ScanLine(0), format, 0xff123456u);
+        StorePixel(bitmap.ScanLine(0) + 4, format, 0x00abcdefu);
+        EXPECT_EQ(bitmap.Pixel(0, 0), 0xff123456u);
+        EXPECT_EQ(bitmap.Pixel(1, 0), 0x00abcdefu);
+    }
+}

@@ -20,6 +20,10 @@ constexpr std::size_t Capacity = 8;
 
 using Picture = std::shared_ptr<DecodedPicture>;
 
+// The layouts a decode may be asked for.
+constexpr Bitmap::Format Rgb = Bitmap::Format::Rgb32;
+constexpr Bitmap::Format Quantised = Bitmap::Format::Indexed8;
+
 // A picture of its own for each entry.
 Picture Pixels()
 {
@@ -35,9 +39,9 @@ Bytes File(unsigned char first, std::size_t size = 64)
     return bytes;
 }
 
-bool Holds(DecodedPictureCache& cache, const Bytes& bytes, const Picture& image, bool quantized = false)
+bool Holds(DecodedPictureCache& cache, const Bytes& bytes, const Picture& image, Bitmap::Format layout = Rgb)
 {
-    const auto found = cache.Find(bytes, quantized);
+    const auto found = cache.Find(bytes, layout);
     return found != nullptr && found == image;
 }
 
@@ -46,7 +50,7 @@ TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
     DecodedPictureCache cache(Capacity);
     const Bytes file = File('a');
     const Picture image = Pixels();
-    cache.Store(file, Header, false, image);
+    cache.Store(file, Header, Rgb, image);
 
     EXPECT_TRUE(Holds(cache, Bytes(file), image)) << "a copy of the bytes elsewhere";
     Bytes lastByte = file;
@@ -58,8 +62,9 @@ TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
         {"empty", Bytes()},
     };
     for (const auto& [name, bytes] : others)
-        EXPECT_FALSE(cache.Find(bytes, false)) << name;
-    EXPECT_FALSE(cache.Find(file, true)) << "the same bytes quantised";
+        EXPECT_FALSE(cache.Find(bytes, Rgb)) << name;
+    EXPECT_FALSE(cache.Find(file, Quantised)) << "the same bytes quantised";
+    EXPECT_FALSE(cache.Find(file, Bitmap::Format::RgbaBytes)) << "the same bytes for a canvas";
     EXPECT_EQ(cache.Hits(), 1);
     // The header is the bytes' own, whatever the setting.
     const std::optional<JpegHeader> header = cache.FindHeader(Bytes(file));
@@ -71,11 +76,11 @@ TEST(DecodedPictureCache, FindsOnlyTheSameBytesDecodedTheSameWay)
 
     // The other setting is an entry of its own beside the first.
     const Picture quantized = Pixels();
-    cache.Store(file, Header, true, quantized);
-    EXPECT_TRUE(Holds(cache, file, quantized, true));
-    EXPECT_TRUE(Holds(cache, file, image, false));
+    cache.Store(file, Header, Quantised, quantized);
+    EXPECT_TRUE(Holds(cache, file, quantized, Quantised));
+    EXPECT_TRUE(Holds(cache, file, image, Rgb));
     // The same decode stored again hands out the first one's pixels.
-    const auto kept = cache.Store(file, Header, false, Pixels());
+    const auto kept = cache.Store(file, Header, Rgb, Pixels());
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept, image);
     EXPECT_EQ(cache.Size(), 2u);
@@ -86,13 +91,13 @@ TEST(DecodedPictureCache, ReplacesTheEntryUsedLeastRecently)
     DecodedPictureCache cache(3);
     const Bytes a = File('a'), b = File('b'), c = File('c'), d = File('d');
     const Picture pa = Pixels(), pb = Pixels(), pc = Pixels(), pd = Pixels();
-    cache.Store(a, Header, false, pa);
-    cache.Store(b, Header, false, pb);
-    cache.Store(c, Header, false, pc);
+    cache.Store(a, Header, Rgb, pa);
+    cache.Store(b, Header, Rgb, pb);
+    cache.Store(c, Header, Rgb, pc);
     EXPECT_TRUE(Holds(cache, a, pa));  // now b is the oldest
-    cache.Store(d, Header, false, pd);
+    cache.Store(d, Header, Rgb, pd);
     EXPECT_EQ(cache.Size(), 3u);
-    EXPECT_FALSE(cache.Find(b, false));
+    EXPECT_FALSE(cache.Find(b, Rgb));
     EXPECT_TRUE(Holds(cache, a, pa));
     EXPECT_TRUE(Holds(cache, c, pc));
     EXPECT_TRUE(Holds(cache, d, pd));
@@ -102,9 +107,9 @@ TEST(DecodedPictureCache, ReplacesTheEntryUsedLeastRecently)
     EXPECT_EQ(cache.Size(), 1u);
     EXPECT_TRUE(Holds(cache, d, pd));
     cache.SetCapacity(0);
-    cache.Store(a, Header, false, pa);
+    cache.Store(a, Header, Rgb, pa);
     EXPECT_EQ(cache.Size(), 0u);
-    EXPECT_FALSE(cache.Find(d, false));
+    EXPECT_FALSE(cache.Find(d, Rgb));
 }
 
 TEST(DecodedPictureCache, HoldsNoLargeFileAndNoFailedDecode)
@@ -113,13 +118,13 @@ TEST(DecodedPictureCache, HoldsNoLargeFileAndNoFailedDecode)
     const Bytes largest = File('l', DecodedPictureCache::MaxFileBytes);
     const Bytes larger = File('l', DecodedPictureCache::MaxFileBytes + 1);
     const Picture image = Pixels();
-    cache.Store(larger, Header, false, image);
+    cache.Store(larger, Header, Rgb, image);
     EXPECT_EQ(cache.Size(), 0u);
-    EXPECT_FALSE(cache.Find(larger, false));
-    cache.Store(File('n'), Header, false, std::make_shared<DecodedPicture>());
-    cache.Store(File('n'), Header, false, nullptr);
+    EXPECT_FALSE(cache.Find(larger, Rgb));
+    cache.Store(File('n'), Header, Rgb, std::make_shared<DecodedPicture>());
+    cache.Store(File('n'), Header, Rgb, nullptr);
     EXPECT_EQ(cache.Size(), 0u);
-    cache.Store(largest, Header, false, image);
+    cache.Store(largest, Header, Rgb, image);
     EXPECT_TRUE(Holds(cache, largest, image));
 }
 
@@ -128,9 +133,9 @@ TEST(DecodedPictureCache, KeepsNothingUntilItsUserSizesIt)
 {
     DecodedPictureCache cache;
     EXPECT_EQ(cache.Capacity(), 0u);
-    EXPECT_EQ(cache.Store(File('a'), Header, false, Pixels()), nullptr);
+    EXPECT_EQ(cache.Store(File('a'), Header, Rgb, Pixels()), nullptr);
     EXPECT_EQ(cache.Size(), 0u);
-    EXPECT_FALSE(cache.Find(File('a'), false));
+    EXPECT_FALSE(cache.Find(File('a'), Rgb));
     EXPECT_FALSE(cache.FindHeader(File('a')));
 }
 

@@ -37,8 +37,7 @@ Bitmap Patterned(int width, int height, Bitmap::Format format)
             if (indexed) {
                 line[x] = static_cast<unsigned char>((x + 3 * y) % 7);
             } else {
-                const std::uint32_t pixel = OpaqueRgb(10 * x, 20 * y, x * y);
-                std::memcpy(line + 4 * x, &pixel, sizeof pixel);
+                StorePixel(line + 4 * x, format, OpaqueRgb(10 * x, 20 * y, x * y));
             }
         }
     }
@@ -74,7 +73,7 @@ TEST_P(WrapsBitmap, OverItsOwnPixels)
     // What Qt paints on the writable image lands in the bitmap itself.
     QImage target = WritableImageOver(bitmap);
     ASSERT_EQ(target.constBits(), bitmap.Bits());
-    if (l.format == Bitmap::Format::Rgb32) {
+    if (l.format != Bitmap::Format::Indexed8) {
         QPainter painter(&target);
         painter.fillRect(QRect(1, 1, 2, 2), QColor::fromRgb(Marker));
         painter.end();
@@ -86,6 +85,7 @@ TEST_P(WrapsBitmap, OverItsOwnPixels)
 
 INSTANTIATE_TEST_SUITE_P(Bitmaps, WrapsBitmap,
     ::testing::Values(Layout {"Rgb32", 5, 3, Bitmap::Format::Rgb32, 20},
+        Layout {"RgbaBytes", 5, 3, Bitmap::Format::RgbaBytes, 20},
         // Indexed rows are padded to four bytes, as Qt pads its own.
         Layout {"Indexed8Padded", 5, 3, Bitmap::Format::Indexed8, 8},
         Layout {"Indexed8Aligned", 8, 2, Bitmap::Format::Indexed8, 8}),

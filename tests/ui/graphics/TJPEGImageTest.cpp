@@ -87,6 +87,23 @@ TEST_P(DecodesKind, ThroughACacheAsDecoded)
     EXPECT_EQ(cache.Size(), kind.grayscale ? 1u : 2u);
 }
 
+// Decoded for a canvas, a picture shows the colours it shows on the
+// desktop, exactly; a quantised one keeps its palette.
+TEST_P(DecodesKind, ForACanvasAsForTheDesktop)
+{
+    const Kind& kind = GetParam();
+    TJPEGImage::SetScreenBitsPerPixel(kind.screenBits);
+    const std::vector<unsigned char> bytes = KindFile(kind);
+    const auto desktop = Loaded(bytes);
+    Decoded(*desktop);
+    TJPEGImage::SetTrueColourFormat(Bitmap::Format::RgbaBytes);
+    const auto canvas = Loaded(bytes);
+    const Bitmap& decoded = Decoded(*canvas);
+    const bool palette = kind.quantised;
+    EXPECT_EQ(decoded.PixelFormat(), palette ? Bitmap::Format::Indexed8 : Bitmap::Format::RgbaBytes);
+    EXPECT_TRUE(SamePixels(decoded, desktop->Bitmap()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Pictures, DecodesKind, ::testing::ValuesIn(Kinds()), ByName {});
 
 // Only a screen of few colours blends a deeper picture when it scales it.

@@ -14,6 +14,8 @@ public:
 
     std::string ExecutablePath() const override { return "zunk"; }
     int ScreenBitsPerPixel() const override { return 24; }
+    // A canvas takes its pixels as bytes red, green, blue and alpha.
+    Bitmap::Format TrueColourFormat() const override { return Bitmap::Format::RgbaBytes; }
     void SetIdentity(const std::string&, const std::string&) override {}
     void SetIcon(std::span<const std::span<const unsigned char>>) override {}
     int RunLoop() override;

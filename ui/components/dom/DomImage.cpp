@@ -85,8 +85,14 @@ void DomImage::Paint()
         // control's edges.
         const int width = image_.Stretch ? bitmap.Width() : std::min(bitmap.Width(), width_);
         const int height = image_.Stretch ? bitmap.Height() : std::min(bitmap.Height(), height_);
-        CopyRgba(bitmap, width, height, rgba_);
-        dom_picture(Handle(), slot, rgba_.data(), width, height, image_.Stretch);
+        // Decoded as the canvas takes them, whole pictures go as they are.
+        const bool whole = width == bitmap.Width() && height == bitmap.Height();
+        if (bitmap.PixelFormat() == Bitmap::Format::RgbaBytes && whole) {
+            dom_picture(Handle(), slot, bitmap.Bits(), width, height, image_.Stretch);
+        } else {
+            CopyRgba(bitmap, width, height, rgba_);
+            dom_picture(Handle(), slot, rgba_.data(), width, height, image_.Stretch);
+        }
         slots_[static_cast<std::size_t>(slot)] = {pixels, 0, true};
     }
     slots_[static_cast<std::size_t>(slot)].lastShown = ++shows_;

@@ -48,5 +48,7 @@ private:
     bool unpainted_ = false;
     std::array<Slot, Slots> slots_ {};
     long shows_ = 0;
+    // A picture converted for its canvas: one cut at the control's edges, or
+    // one not decoded in the canvas's order.
     std::vector<unsigned char> rgba_;
 };

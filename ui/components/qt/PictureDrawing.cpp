@@ -17,10 +17,19 @@
 namespace {
 
 // A decoded row is laid out as these formats lay theirs: 0xffRRGGBB words
-// in the machine's order, or one palette index a byte; rows four-byte aligned.
+// in the machine's order, bytes red, green, blue and 255, or one palette
+// index a byte; rows four-byte aligned.
 QImage::Format QtFormat(const Bitmap& bitmap)
 {
-    return bitmap.PixelFormat() == Bitmap::Format::Indexed8 ? QImage::Format_Indexed8 : QImage::Format_RGB32;
+    switch (bitmap.PixelFormat()) {
+    case Bitmap::Format::Indexed8:
+        return QImage::Format_Indexed8;
+    case Bitmap::Format::RgbaBytes:
+        return QImage::Format_RGBX8888;
+    case Bitmap::Format::Rgb32:
+        break;
+    }
+    return QImage::Format_RGB32;
 }
 
 // Pixels: const for an image Qt only reads, which it copies before any

@@ -63,6 +63,8 @@ public:
         return screen != nullptr ? screen->depth() : 32;
     }
 
+    Bitmap::Format TrueColourFormat() const override { return Bitmap::Format::Rgb32; }
+
     void SetIdentity(const std::string& appId, const std::string& version) override
     {
         // Qt's xcb plugin makes the X11 class of the application name (the
