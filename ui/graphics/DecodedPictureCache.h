@@ -50,7 +50,7 @@ public:
     std::shared_ptr<DecodedPicture> Find(std::span<const unsigned char> bytes, Bitmap::Format layout);
 
     // What the header of exactly these bytes said when they were decoded
-    // with either setting; none when they never were. The same bytes always
+    // in any layout; none when they never were. The same bytes always
     // say the same, and libjpeg reads a frame's header some fifteen times
     // slower than its bytes are compared.
     std::optional<JpegHeader> FindHeader(std::span<const unsigned char> bytes);
