@@ -11,7 +11,15 @@
   const status = document.getElementById("status");
   const progress = document.getElementById("progress");
 
+  // The page is held back while it starts (page.css), so that a quick start
+  // draws it with the game in one first frame; it shows as the game starts
+  // or fails.
+  function reveal() {
+    document.documentElement.classList.remove("starting");
+  }
+
   function fail(sentence) {
+    reveal();
     for (const form of game.querySelectorAll(".form"))
       form.remove();
     game.hidden = false;
@@ -109,6 +117,7 @@
         // The program's name, as a desktop's command line would give it.
         thisProgram: "zunk",
         onRuntimeInitialized: function () {
+          reveal();
           game.className = "";
           status.hidden = true;
           progress.hidden = true;

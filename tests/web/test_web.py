@@ -44,6 +44,21 @@ ENDED = "!document.getElementById('ended').hidden"
 # A reload's new document has not got the mark the old one was given.
 MARK = "window.zunkOldDocument = true"
 NEW_DOCUMENT = "window.zunkOldDocument === undefined"
+# How long the page holds back its loading state (page.css).
+LOADING_SHOWN_AT_MS = 250
+# Run in a new document before its own scripts: counts the frames drawn
+# with the loading state showing, until the game's first frame.
+COUNT_LOADING_FRAMES = """window.zunkLoadingFrames = 0;
+(function watch() {
+  requestAnimationFrame(function () {
+    const status = document.getElementById('status');
+    if (status && !status.hidden && status.checkVisibility())
+      window.zunkLoadingFrames++;
+    if (document.body.dataset.firstFrame === undefined)
+      watch();
+  });
+})();"""
+STATUS = "document.getElementById('status')"
 # The level checked when the game opens.
 CHECKED_LEVEL = "hunter"
 BIRD_NAMES = ("Duck 1", "Duck 2", "Duck 3")
@@ -242,6 +257,20 @@ class PageTest(PageCase):
             self.assertIn(("image", bird), named)
         self.assert_clean()
 
+    def test_a_quick_start_draws_the_game_first_and_a_slow_one_the_loading_state(self):
+        # Coming back, with the page's files and the program's code at hand.
+        self.reloaded(self.page.reload)
+        self.page.call("Page.addScriptToEvaluateOnNewDocument", source=COUNT_LOADING_FRAMES)
+        self.reloaded(self.page.reload)
+        first_frame, loading_frames = self.page.evaluate("[Number(document.body.dataset.firstFrame),"
+                                                         " window.zunkLoadingFrames]")
+        if first_frame < LOADING_SHOWN_AT_MS:
+            self.assertEqual(loading_frames, 0, "the loading state flashed before the game")
+        elif first_frame > 2 * LOADING_SHOWN_AT_MS:
+            self.assertGreater(loading_frames, 0, "a slow start showed nothing while it loaded")
+        else:
+            self.skipTest("the game came about when the loading state was due (%.0f ms)" % first_frame)
+
     def test_once_loaded_the_page_is_installable_and_plays_offline(self):
         self.assertTrue(self.page.wait_for("navigator.serviceWorker.controller !== null", 30),
                         "no service worker took the page over")
@@ -324,6 +353,36 @@ class BrokenFramePageTest(PageCase):
         self.assertTrue(self.page.wait_for("window.zunkBoxCloses === 1", 5), "Return did not close the box")
         self.assertTrue(self.page.wait_for(BOX_OPEN, 5), "the box did not come back")
         self.assert_clean()
+
+
+class UnloadablePageTest(PageCase):
+    """The page served without its program."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.unloadable = tempfile.mkdtemp(prefix="zunk-web-unloadable-")
+        shutil.copytree(cls.options.page, cls.unloadable, dirs_exist_ok=True)
+        os.remove(os.path.join(cls.unloadable, "zunk.wasm"))
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.unloadable, ignore_errors=True)
+        super().tearDownClass()
+
+    def folder(self):
+        return self.unloadable
+
+    def wait_started(self):
+        pass
+
+    def test_a_page_that_cannot_load_the_program_says_so(self):
+        self.assertTrue(self.page.wait_for("(document.getElementById('game') || {dataset: {}}).dataset.state"
+                                           " === 'failed'", 30), "the page did not give up")
+        text, width = self.page.evaluate("[%s.textContent, %s.getBoundingClientRect().width]" % (STATUS, STATUS))
+        self.assertIn("could not be loaded", text)
+        self.assertIn("zunk.wasm", text)
+        self.assertGreater(width, 0, "the page hides why it failed")
 
 
 def main():
