@@ -307,30 +307,42 @@ class PhonePageTest(PageCase):
         self.assert_clean()
 
 
-class BrokenFramePageTest(PageCase):
-    """The page with b1.jpg made unreadable inside the packed frames."""
+class AlteredPageCase(PageCase):
+    """The page copied for a class's tests and altered there by alter()."""
+
+    @classmethod
+    def alter(cls, folder):
+        raise NotImplementedError
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.broken = tempfile.mkdtemp(prefix="zunk-web-broken-")
-        shutil.copytree(cls.options.page, cls.broken, dirs_exist_ok=True)
+        cls.altered = tempfile.mkdtemp(prefix="zunk-web-altered-")
+        shutil.copytree(cls.options.page, cls.altered, dirs_exist_ok=True)
+        cls.alter(cls.altered)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.altered, ignore_errors=True)
+        super().tearDownClass()
+
+    def folder(self):
+        return self.altered
+
+
+class BrokenFramePageTest(AlteredPageCase):
+    """The page with b1.jpg made unreadable inside the packed frames."""
+
+    @classmethod
+    def alter(cls, folder):
         with open(os.path.join(cls.options.frame_folder, "b1.jpg"), "rb") as f:
             frame = f.read()
-        packed = os.path.join(cls.broken, "zunk.data")
+        packed = os.path.join(folder, "zunk.data")
         with open(packed, "rb") as f:
             data = f.read()
         at = data.index(frame)
         with open(packed, "wb") as f:
             f.write(data[:at] + bytes(len(frame)) + data[at + len(frame):])
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.broken, ignore_errors=True)
-        super().tearDownClass()
-
-    def folder(self):
-        return self.broken
 
     def test_a_broken_frame_is_reported_in_a_modal_box_and_again_at_the_next_step(self):
         # Counted as they happen: the next step opens the box again at once.
@@ -355,23 +367,12 @@ class BrokenFramePageTest(PageCase):
         self.assert_clean()
 
 
-class UnloadablePageTest(PageCase):
+class UnloadablePageTest(AlteredPageCase):
     """The page served without its program."""
 
     @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.unloadable = tempfile.mkdtemp(prefix="zunk-web-unloadable-")
-        shutil.copytree(cls.options.page, cls.unloadable, dirs_exist_ok=True)
-        os.remove(os.path.join(cls.unloadable, "zunk.wasm"))
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.unloadable, ignore_errors=True)
-        super().tearDownClass()
-
-    def folder(self):
-        return self.unloadable
+    def alter(cls, folder):
+        os.remove(os.path.join(folder, "zunk.wasm"))
 
     def wait_started(self):
         pass
