@@ -10,3 +10,5 @@ set(ZUNK_WEB_PREFIX "" CACHE PATH "libjpeg-turbo for the browser (scripts/web-to
 if(ZUNK_WEB_PREFIX)
   list(APPEND CMAKE_FIND_ROOT_PATH "${ZUNK_WEB_PREFIX}")
 endif()
+include(cmake/ToolchainPrefix.cmake)
+zunk_forget_old_prefix(ZUNK_WEB_PREFIX)
