@@ -10,10 +10,8 @@
 #include "TApplication.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QScreen>
 #include <QTest>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -38,8 +36,6 @@ QRect ScreenAt(const QPoint& global)
     const QScreen* screen = QGuiApplication::screenAt(global);
     return (screen != nullptr ? screen : QGuiApplication::primaryScreen())->geometry();
 }
-
-int HintLineSpacing() { return QFontMetrics(QToolTip::font()).lineSpacing(); }
 
 // The game window as the program shows it, with the pointer moved through
 // Qt's own routing.

@@ -2,6 +2,7 @@
 // its text wraps.
 
 #include "THintWindow.h"
+#include "UiTestSupport.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace {
-
-int HintLineSpacing() { return QFontMetrics(QToolTip::font()).lineSpacing(); }
 
 TEST(HintWindowPlacement, OpensBelowThePointerAndStaysInsideTheScreen)
 {

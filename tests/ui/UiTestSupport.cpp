@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFontMetrics>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -52,3 +54,5 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
 }
 
 QWindow* WindowOf(const TForm1& form) { return FormWindowOf(form)->windowHandle(); }
+
+int HintLineSpacing() { return QFontMetrics(QToolTip::font()).lineSpacing(); }

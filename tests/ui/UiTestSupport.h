@@ -33,5 +33,8 @@ GameWindowPtr ShowGameWindow();
 // it held. (Qt's own QTRY macros report to Qt's test log, not to gtest.)
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
+// The height of one line of a hint, in the face the hint window shows.
+int HintLineSpacing();
+
 // Points in the window's client coordinates for Qt's real routing.
 QWindow* WindowOf(const TForm1& form);
