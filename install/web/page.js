@@ -4,7 +4,6 @@
 
 (function () {
   const GameWidth = 689;
-  const GameHeight = 478;
   const stage = document.getElementById("stage");
   const game = document.getElementById("game");
   const endedPage = document.getElementById("ended");
@@ -32,26 +31,20 @@
   }
 
   // The game keeps its own size in CSS pixels and is scaled down as a whole
-  // where the window is smaller; the stage keeps the scaled size, so
-  // nothing scrolls sideways.
+  // to its stage, which the page's style sizes to the window. Its width
+  // comes when the browser lays the page out anyway; scaling changes no
+  // box, so nothing is laid out again for it.
   function fit(width) {
-    const scale = Math.min(1, width / GameWidth, window.innerHeight / GameHeight);
+    const scale = Math.min(1, width / GameWidth);
     const transform = scale < 1 ? "scale(" + scale + ")" : "";
     if (game.style.transform === transform)
       return;
     game.style.transform = transform;
     endedPage.style.transform = transform;
-    stage.style.width = Math.floor(GameWidth * scale) + "px";
-    stage.style.height = Math.floor(GameHeight * scale) + "px";
   }
-  // The width comes when the browser lays the page out anyway: reading it
-  // here would lay it out an extra time before the game starts.
   new ResizeObserver(function (entries) {
     fit(entries[entries.length - 1].contentRect.width);
-  }).observe(stage.parentElement);
-  window.addEventListener("resize", function () {
-    fit(stage.parentElement.clientWidth);
-  });
+  }).observe(stage);
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     fail("ZUNK!!! runs on WebAssembly, which this browser does not offer (or has switched off).");

@@ -40,6 +40,12 @@ FIRST_FRAME = "!!document.body && document.body.dataset.firstFrame !== undefined
 FORM = "#game > div.form"
 # A phone held upright, as the browser's device emulation makes one.
 PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3}
+# Error events that are no exception (a resize observer's loop, say) reach
+# no console of their own: this puts them there, before the page's scripts.
+WINDOW_ERRORS_TO_CONSOLE = """addEventListener("error", function (e) {
+  if (!e.error)
+    console.error("error event: " + e.message);
+});"""
 
 
 def decode_png(png):
@@ -136,6 +142,7 @@ class Browser(Session):
         with urllib.request.urlopen(request, timeout=10) as answer:
             target = json.load(answer)
         page = Page(target["webSocketDebuggerUrl"])
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=WINDOW_ERRORS_TO_CONSOLE)
         if phone:
             page.call("Emulation.setDeviceMetricsOverride", mobile=True, **PHONE)
             page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)

@@ -59,6 +59,25 @@ COUNT_LOADING_FRAMES = """window.zunkLoadingFrames = 0;
   });
 })();"""
 STATUS = "document.getElementById('status')"
+# The game's size on the page in six frames one after the other, and the
+# room the window gives it.
+GAME_OVER_FRAMES_JS = """new Promise(done => {
+  const sizes = [];
+  (function frame() {
+    const r = document.getElementById('game').getBoundingClientRect();
+    sizes.push([r.width, r.height]);
+    if (sizes.length < 6)
+      requestAnimationFrame(frame);
+    else
+      done({sizes: sizes, room: [document.documentElement.clientWidth, innerHeight],
+            scrolled: document.scrollingElement.scrollWidth});
+  })();
+})"""
+# Windows the game must be scaled down for: narrower than it by a little,
+# the page higher than the window (a scroll bar then takes some width); lower
+# and narrower; lower only.
+SMALL_WINDOWS = ((620, 600), (500, 300), (1024, 400))
+SCROLL_BAR_AT_MOST = 20
 # The level checked when the game opens.
 CHECKED_LEVEL = "hunter"
 BIRD_NAMES = ("Duck 1", "Duck 2", "Duck 3")
@@ -201,6 +220,25 @@ class PageTest(PageCase):
         self.assert_clock(running=False)
         self.page.click_at(*self.centre("pause"))
         self.assert_clock(running=True)
+        self.assert_clean()
+
+    def test_a_smaller_window_scales_the_game_down_once_and_whole(self):
+        for width, height in SMALL_WINDOWS:
+            with self.subTest(window=(width, height)):
+                self.page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                               deviceScaleFactor=1, mobile=False)
+                self.page.pump(0.5)
+                seen = self.page.evaluate(GAME_OVER_FRAMES_JS)
+                w, h = seen["sizes"][0]
+                self.assertEqual(seen["sizes"], [[w, h]] * 6, "the game changes its size from frame to frame")
+                room_w, room_h = seen["room"]
+                self.assertTrue(w <= room_w and h <= room_h + 0.5, "a %gx%g game in a %dx%d room"
+                                % (w, h, room_w, room_h))
+                # A scroll bar's width may be kept free beside it.
+                self.assertGreater(w, min(CLIENT_W, room_w - SCROLL_BAR_AT_MOST, room_h * CLIENT_W / CLIENT_H) - 1,
+                                   "the game is smaller than needed")
+                self.assertAlmostEqual(w / h, CLIENT_W / CLIENT_H, delta=0.01, msg="the game is not scaled whole")
+                self.assertLessEqual(seen["scrolled"], room_w, "the page scrolls sideways")
         self.assert_clean()
 
     def test_a_shot_on_a_bird_scores_and_one_on_the_sky_does_not(self):
