@@ -35,6 +35,11 @@
   // comes when the browser lays the page out anyway; scaling changes no
   // box, so nothing is laid out again for it.
   function fit(width) {
+    // While the page is held back its stage has no box, and no width to
+    // fit: scaled to nothing, the game would show nothing until the next
+    // frame, as when the page gives up at once.
+    if (width === 0)
+      return;
     const scale = Math.min(1, width / GameWidth);
     const transform = scale < 1 ? "scale(" + scale + ")" : "";
     if (game.style.transform === transform)
