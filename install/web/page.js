@@ -3,7 +3,6 @@
 "use strict";
 
 (function () {
-  const GameWidth = 689;
   const stage = document.getElementById("stage");
   const game = document.getElementById("game");
   const endedPage = document.getElementById("ended");
@@ -34,13 +33,17 @@
   // to its stage, which the page's style sizes to the window. Its width
   // comes when the browser lays the page out anyway; scaling changes no
   // box, so nothing is laid out again for it.
+  let gameWidth = 0;
   function fit(width) {
     // While the page is held back its stage has no box, and no width to
     // fit: scaled to nothing, the game would show nothing until the next
     // frame, as when the page gives up at once.
     if (width === 0)
       return;
-    const scale = Math.min(1, width / GameWidth);
+    // The game's size is the style's, read once the style is fresh anyway.
+    if (gameWidth === 0)
+      gameWidth = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--game-width"));
+    const scale = Math.min(1, width / gameWidth);
     const transform = scale < 1 ? "scale(" + scale + ")" : "";
     if (game.style.transform === transform)
       return;
