@@ -135,6 +135,23 @@ def group_members(pgid):
     return [pid for pid, fields in _processes() if int(fields[2]) == pgid]
 
 
+def tree_ticks(root):
+    """utime + stime of root and every process under it, in clock ticks,
+    with what the processes that ended have spent: a parent that waits for
+    a child adds the child's times to its own cutime and cstime. Without
+    them a process that ends between two readings takes all it has ever
+    spent out of their difference, as a closed tab's renderer does when it
+    ends some seconds later."""
+    total = 0
+    for pid in [root] + descendants(root):
+        try:
+            fields = _stat_fields(pid)
+        except (OSError, IndexError):
+            continue  # ended meanwhile, and counted by its parent
+        total += sum(int(fields[i]) for i in (11, 12, 13, 14))
+    return total
+
+
 def descendants(root):
     """The processes started by root, and by those, and so on."""
     children = {}
