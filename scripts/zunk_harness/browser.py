@@ -101,17 +101,28 @@ def decode_png(png):
     return Shot(bytes(out), width, height, stride, bpp, (0, 1, 2))
 
 
+# How the browser draws: with SwiftShader standing in for a graphics
+# processor, as most players' browsers composite, or with Chromium's own
+# software compositor, which draws only what a frame changes.
+DRAWING = {
+    "swiftshader": ("--use-angle=swiftshader", "--enable-unsafe-swiftshader"),
+    "software": ("--disable-gpu",),
+}
+
+
 class Browser(Session):
-    """Headless Chromium with software WebGL, on a private profile, that
-    reaches no host but this machine's."""
+    """Headless Chromium, drawing as DRAWING[drawing] says, on a private
+    profile, that reaches no host but this machine's."""
 
     TOOLS = (CHROMIUM,)
+
+    def __init__(self, drawing="swiftshader"):
+        self.drawing = DRAWING[drawing]
 
     def _start(self):
         self.profile = tempfile.mkdtemp(prefix="zunk-chromium-")
         self.proc = None
-        args = [CHROMIUM, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+        args = [CHROMIUM, "--headless=new", *self.drawing, "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--disable-quic",
                 "--disable-features=Translate,MediaRouter,OptimizationHints",
                 "--remote-debugging-port=0", "--user-data-dir=" + self.profile,
