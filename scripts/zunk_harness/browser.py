@@ -122,7 +122,8 @@ class Browser(Session):
     def _start(self):
         self.profile = tempfile.mkdtemp(prefix="zunk-chromium-")
         self.proc = None
-        args = [CHROMIUM, "--headless=new", *self.drawing, "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+        args = [CHROMIUM, "--headless=new", *self.drawing,
+                "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--disable-quic",
                 "--disable-features=Translate,MediaRouter,OptimizationHints",
                 "--remote-debugging-port=0", "--user-data-dir=" + self.profile,
